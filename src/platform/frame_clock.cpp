@@ -1,0 +1,97 @@
+#include "platform/frame_clock.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+namespace tavo {
+
+Task<> frames(int count) {
+    auto& clock = FrameClock::instance();
+    for (int i = 0; i < count; ++i) {
+        const Promise<> frame;
+        clock.frameWaiters_.push_back(frame);
+        if (clock.frameWaiters_.size() == 1)
+            clock.schedule();
+        co_await frame;
+    }
+}
+
+Task<> delay(Duration time) {
+    auto& clock = FrameClock::instance();
+    const std::pair key(clock.now() + std::max(time, Duration(1)), ++clock.delayCount_);
+    const Promise<> due = clock.delays_[key];
+    const auto withdraw = qScopeGuard([&] {
+        if (clock.delays_.erase(key) > 0)
+            clock.schedule();
+    });
+    clock.schedule();
+    co_await due;
+}
+
+FrameClock& FrameClock::instance() {
+    static auto* const clock = new FrameClock; // Never destroyed: static lifetimes unwind their delays at exit.
+    return *clock;
+}
+
+FrameClock::FrameClock() {
+    realTime_.start();
+}
+
+Duration FrameClock::now() const {
+    return drivenTime_.value_or(Duration(realTime_.nsecsElapsed() / 1000));
+}
+
+void FrameClock::takeOver() {
+    drivenTime_ = now();
+    delete timer_;
+}
+
+void FrameClock::advance(Duration time) {
+    Q_ASSERT(drivenTime_);
+    const Duration end = now() + time;
+    for (auto next = nextTick(); next && *next <= end; next = nextTick()) {
+        drivenTime_ = std::max(*next, now());
+        tick();
+    }
+    drivenTime_ = std::max(end, now());
+}
+
+std::optional<Duration> FrameClock::nextTick() const {
+    if (busy())
+        return lastTick_ + period;
+    if (!delays_.empty())
+        return delays_.begin()->first.first;
+    return std::nullopt;
+}
+
+void FrameClock::schedule() {
+    if (drivenTime_ || !QCoreApplication::instance())
+        return;
+    if (!timer_) {
+        timer_ = new QTimer(QCoreApplication::instance());
+        timer_->setSingleShot(true);
+        timer_->setTimerType(Qt::PreciseTimer);
+        timer_->callOnTimeout([this] { tick(); });
+    }
+    if (const auto next = nextTick())
+        timer_->start(std::chrono::ceil<std::chrono::milliseconds>(std::max(*next - now(), Duration::zero())));
+    else
+        timer_->stop();
+}
+
+void FrameClock::tick() {
+    // Frames keep to their grid although the timer counts whole milliseconds.
+    const Duration time = now();
+    const Duration late = time - (lastTick_ + period);
+    lastTick_ = late >= Duration::zero() && late < period ? lastTick_ + period : time;
+    ++ticks_;
+
+    const auto waiters = std::exchange(frameWaiters_, {});
+    while (!delays_.empty() && delays_.begin()->first.first <= time)
+        delays_.extract(delays_.begin()).mapped().resolve();
+    for (const auto& waiter : waiters)
+        waiter.resolve();
+    schedule();
+}
+
+} // namespace tavo

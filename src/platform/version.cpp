@@ -1,0 +1,9 @@
+#include "platform/version.h"
+
+namespace tavo {
+
+QString appVersion() {
+    return TAVO_VERSION;
+}
+
+} // namespace tavo

@@ -1,5 +1,6 @@
 #include "support/process.h"
 
+#include "platform/data_folder.h"
 #include "platform/frame_clock.h"
 #include "platform/worker.h"
 #include "support/logs.h"
@@ -22,6 +23,7 @@ TestProcess::TestProcess(int& argc, char** argv) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     application_ = std::make_unique<QGuiApplication>(argc, argv);
     captureLog();
+    setDataFolder(dataFolder_.path());
     FrameClock::instance().takeOver();
 }
 

@@ -1,7 +1,8 @@
-// Sets a process up for tests: no display, no keyring, and a frame clock that the test drives.
+// Sets a process up for tests: no display, no keyring, an empty data folder, and a frame clock that the test drives.
 #pragma once
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 namespace tavo::test {
 
@@ -11,6 +12,7 @@ public:
     ~TestProcess();
 
 private:
+    QTemporaryDir dataFolder_;
     std::unique_ptr<QGuiApplication> application_;
 };
 

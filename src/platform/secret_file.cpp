@@ -73,7 +73,8 @@ SecretFile::Entries SecretFile::load() const {
         return {};
 
     Entries entries;
-    QDataStream(plain) >> entries;
+    QDataStream stream(plain);
+    stream >> entries;
     return entries;
 }
 
@@ -85,7 +86,8 @@ void SecretFile::store(const Entries& entries) const {
     }
 
     QByteArray plain;
-    QDataStream(&plain, QIODevice::WriteOnly) << entries;
+    QDataStream stream(&plain, QIODevice::WriteOnly);
+    stream << entries;
     QByteArray nonce = randomBytes(nonceSize);
     QByteArray sealed(plain.size() + tagSize, 0);
     crypto_secretbox_easy(bytesOf(sealed), bytesOf(plain), plain.size(), bytesOf(nonce), bytesOf(key));

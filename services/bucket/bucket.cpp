@@ -57,7 +57,9 @@ QByteArray sortedQuery(const QByteArray& query) {
 } // namespace
 
 Bucket::Bucket(const QString& folder, BucketAccess access)
-    : access_(std::move(access)), root_('/' + access_.name + '/'), objects_(folder),
+    : access_(std::move(access)),
+      root_('/' + access_.name + '/'),
+      objects_(folder),
       server_(
           [this](const HttpRequest& request, const HttpResponder& responder) {
               if (!intercept || !intercept(request, responder))
@@ -112,9 +114,9 @@ bool Bucket::isAllowed(const HttpRequest& request, const QString& key) const {
         return request.method == "GET" || request.method == "HEAD";
     if (!request.headers.contains("x-oss-date"))
         return false;
-    const QByteArray expected =
-        storageAuthorization({request.method, access_.name, key, request.headers.toStdMap(), sortedQuery(request.query)},
-                             {access_.accessId, access_.secret, access_.region});
+    const QByteArray expected = storageAuthorization(
+        {request.method, access_.name, key, request.headers.toStdMap(), sortedQuery(request.query)},
+        {access_.accessId, access_.secret, access_.region});
     const QByteArray given = request.headers.value("authorization").replace(", ", ",");
     return given.size() == expected.size() && sodium_memcmp(given.data(), expected.data(), given.size()) == 0;
 }

@@ -1,0 +1,166 @@
+// How each type that a record may hold is read and written.
+#pragma once
+
+#include "platform/json/reader.h"
+#include "platform/json/record.h"
+#include "platform/json/writer.h"
+#include "platform/ordered_map.h"
+
+#include <concepts>
+
+namespace tavo::json {
+
+template <typename T>
+concept Record = requires { T::schema(); };
+
+template <typename T>
+concept Sequence =
+    !std::derived_from<T, QString> && requires(T list, T::value_type element) { list.push_back(element); };
+
+void readRecord(Reader& in, const Schema& schema, void* record);
+void writeRecord(Writer& out, const Schema& schema, const void* record);
+int readIntKey(Reader& in);
+
+template <typename T>
+inline constexpr bool isShared = false;
+template <typename T>
+inline constexpr bool isShared<std::shared_ptr<T>> = true;
+
+// The overloads find each other through their first argument. Each reads into a value that it replaces whole.
+
+inline void decode(Reader& in, QString& value) {
+    value = in.readString();
+}
+inline void encode(Writer& out, const QString& value) {
+    out.writeString(value);
+}
+
+inline void decode(Reader& in, DateTime& value) {
+    value = in.readDateTime();
+}
+inline void encode(Writer& out, DateTime value) {
+    out.writeDateTime(value);
+}
+
+template <typename T>
+concept Scalar = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+
+template <Scalar T>
+void decode(Reader& in, T& value) {
+    if constexpr (std::is_enum_v<T>)
+        value = static_cast<T>(in.readEnum());
+    else if constexpr (std::same_as<T, bool>)
+        value = in.readBool();
+    else if constexpr (std::same_as<T, int>)
+        value = in.readInt();
+    else if constexpr (std::same_as<T, float>)
+        value = in.readFloat();
+    else if constexpr (std::same_as<T, double>)
+        value = in.readDouble();
+    else
+        value = T{in.readInt64()};
+}
+template <Scalar T>
+void encode(Writer& out, T value) {
+    if constexpr (std::same_as<T, bool>)
+        out.writeBool(value);
+    else if constexpr (std::same_as<T, float>)
+        out.writeFloat(value);
+    else if constexpr (std::same_as<T, double>)
+        out.writeDouble(value);
+    else
+        out.writeInteger(static_cast<qint64>(value));
+}
+
+template <Record T>
+void decode(Reader& in, T& record) {
+    record = T();
+    if (!in.skipNull())
+        readRecord(in, T::schema(), &record);
+}
+template <Record T>
+void encode(Writer& out, const T& record) {
+    writeRecord(out, T::schema(), &record);
+}
+
+template <Record T>
+void decode(Reader& in, std::shared_ptr<T>& record) {
+    record = in.skipNull() ? nullptr : std::make_shared<T>();
+    if (record)
+        readRecord(in, T::schema(), record.get());
+}
+template <Record T>
+void encode(Writer& out, const std::shared_ptr<T>& record) {
+    if (record)
+        encode(out, *record);
+    else
+        out.writeNull();
+}
+
+template <Sequence T>
+void decode(Reader& in, T& list) {
+    list.clear();
+    for (bool more = !in.skipNull() && in.beginArray(); more; more = in.nextElement()) {
+        if (!isShared<typename T::value_type> || !in.skipNull())
+            decode(in, list.emplace_back());
+    }
+}
+template <Sequence T>
+void encode(Writer& out, const T& list) {
+    Writer::Scope array = out.beginArray();
+    for (const auto& element : list) {
+        out.element(array);
+        encode(out, element);
+    }
+    out.end(array);
+}
+
+template <typename Key, typename T>
+void decode(Reader& in, OrderedMap<Key, T>& map) {
+    map.clear();
+    for (bool more = !in.skipNull() && in.beginObject(); more; more = in.nextMember()) {
+        Key key;
+        if constexpr (std::same_as<Key, int>)
+            key = readIntKey(in);
+        else
+            key = in.readKey();
+        if (isShared<T> && in.skipNull())
+            continue;
+        T value{};
+        decode(in, value);
+        if (!map.add(std::move(key), std::move(value)))
+            in.fail("重复的键");
+    }
+}
+template <typename Key, typename T>
+void encode(Writer& out, const OrderedMap<Key, T>& map) {
+    Writer::Scope object = out.beginObject();
+    for (const auto& [key, value] : map) {
+        if constexpr (std::same_as<Key, int>)
+            out.member(object, QString::number(key));
+        else
+            out.member(object, key);
+        encode(out, value);
+    }
+    out.end(object);
+}
+
+template <typename T>
+void decode(Reader& in, Nullable<T>& value) {
+    value = in.skipNull() ? Nullable<T>(nullptr) : Nullable<T>();
+    if (value.isNull())
+        return;
+    if constexpr (Record<T>)
+        readRecord(in, T::schema(), static_cast<T*>(&value));
+    else
+        decode(in, static_cast<T&>(value));
+}
+template <typename T>
+void encode(Writer& out, const Nullable<T>& value) {
+    if (value.isNull())
+        out.writeNull();
+    else
+        encode(out, static_cast<const T&>(value));
+}
+
+} // namespace tavo::json

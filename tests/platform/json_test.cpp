@@ -1,0 +1,148 @@
+#include "platform/error.h"
+#include "platform/json/schema.h"
+#include "platform/json/value.h"
+#include "support/test.h"
+
+namespace tavo {
+namespace {
+
+enum class Kind { plain, special };
+
+struct Part {
+    int count = 7;
+
+    bool operator==(const Part&) const = default;
+    static const json::Schema& schema();
+};
+TAVO_JSON(Part, count)
+
+struct Sample {
+    int id = 1;
+    QString 名称;
+    OrderedMap<int, std::vector<int>> 自定义标签;
+    DateTime 创建时间;
+    float price = 0;
+    double sum = 0;
+    bool on = false;
+    Kind kind = Kind::plain;
+    Nullable<Part> part = nullptr;
+    Nullable<QStringList> names;
+    List<Part> parts;
+
+    int twice() const { return 2 * id; }
+    static const json::Schema& schema();
+};
+TAVO_JSON(Sample, id, 名称, 自定义标签, 创建时间, price, sum, on, kind, part, names, parts, twice)
+
+TEST(Json, PadsEachKeyToTheLongestSoFarAndReadsItsOwnText) {
+    const Sample sample{
+        .名称 = "", .自定义标签 = {{3, {1, 2}}, {-1, {}}}, .price = 12, .sum = 12, .kind = Kind::special};
+    const QString text = R"(
+{
+    "id" : 1,
+    "\u540D\u79F0" : "",
+    "\u81EA\u5B9A\u4E49\u6807\u7B7E" : {
+        "3" : [
+            1,
+            2
+        ],
+        "-1" : [
+        ]
+    },
+    "\u521B\u5EFA\u65F6\u95F4"  : "01/01/0001 00:00:00",
+    "price" : 12,
+    "sum"   : 12.0,
+    "on"    : false,
+    "kind"  : 1,
+    "part"  : null,
+    "names" : [
+    ],
+    "parts" : [
+    ],
+    "twice" : 2
+})";
+    EXPECT_EQ(json::write(sample), text);
+    EXPECT_EQ(json::write(json::read<Sample>(text)), text);
+}
+
+TEST(Json, WritesTextAsAsciiAndNumbersInTheGeneralForm) {
+    const QString text = QString("a/\"\\\b\t\n\f\r\x01\x7F测😀") + QChar(0xD800);
+    EXPECT_EQ(json::write(text), R"("a/\"\\\b\t\n\f\r\u0001\u007F\u6D4B\uD83D\uDE00\uD800")");
+    EXPECT_EQ(json::read<QString>(json::write(text)), text);
+    EXPECT_EQ(json::write(1e15), "1E+15");
+    EXPECT_EQ(json::write(0.1 + 0.2), "0.3");
+    EXPECT_EQ(json::write(19.9F), "19.9");
+    EXPECT_EQ(json::read<double>("1E-05"), 0.00001);
+}
+
+TEST(Json, ReadsLooseTextAndConvertsBetweenTextsAndNumbers) {
+    const auto sample = json::read<Sample>(R"(/* by hand */ {
+        'price': "12.5", "unknown": {"a": [1, 2.5e3, true, null, "}"]}, // skipped
+        "名称": 7, "id": "42", "sum": 3, "twice": 5, "names": ['它\'s', null], "part": {}, "parts": [null, {}],
+        "创建时间": "2024-05-01 09:05:00"})");
+    EXPECT_EQ(sample.price, 12.5);
+    EXPECT_EQ(sample.名称, "7");
+    EXPECT_EQ(sample.id, 42);
+    EXPECT_EQ(sample.sum, 3);
+    EXPECT_EQ(sample.names.at(0), "它's");
+    EXPECT_TRUE(sample.names.at(1).isNull());
+    EXPECT_FALSE(sample.part.isNull());
+    ASSERT_EQ(sample.parts.size(), 1U);
+    EXPECT_EQ(sample.parts[0]->count, 7);
+    EXPECT_EQ(sample.创建时间, DateTime(2024, 5, 1, 9, 5));
+    EXPECT_EQ(json::read<std::shared_ptr<Sample>>(""), nullptr);
+}
+
+TEST(Json, ANullPartIsWrittenOnceSomethingIsPutIntoIt) {
+    auto sample = json::read<Sample>(R"({"names": null, "part": null})");
+    EXPECT_TRUE(json::Value::of(sample)["names"].isNull());
+    sample.names.append("a");
+    sample.part.count = 8;
+    EXPECT_EQ(json::Value::of(sample)["names"].as<QStringList>(), QStringList{"a"});
+    EXPECT_EQ(json::Value::of(sample)["part"]["count"].as<int>(), 8);
+}
+
+TEST(Json, RefusesMalformedTextAndUnsuitableValues) {
+    for (const char* text : {R"({"id": null})",
+                             R"({"id": 1.5})",
+                             R"({"id": 3000000000})",
+                             R"({"id": "x"})",
+                             R"({"kind": "1"})",
+                             R"({"on": 1})",
+                             R"({"sum": "1"})",
+                             R"({"sum": 1e999})",
+                             R"({"名称": true})",
+                             R"({"创建时间": null})",
+                             R"({"创建时间": "02/30/2024 00:00:00"})",
+                             R"({"自定义标签": {"1": [], "1": []}})",
+                             R"({"自定义标签": {"a": []}})",
+                             R"({"名称": "\u12G4"})",
+                             R"({"id": 1,})",
+                             R"({"id" 1})",
+                             R"({"x": -})",
+                             "{} {}",
+                             "[]",
+                             "/* {}",
+                             "<html>"})
+        EXPECT_THROW(json::read<Sample>(text), Error) << text;
+    EXPECT_THROW(json::read<Sample>("{\"x\":" + QString(100'000, u'[')), Error);
+}
+
+TEST(Json, RefusesATextThatIsCutOffAnywhere) {
+    const QByteArray whole = json::writeUtf8(Sample{.名称 = "测\n", .自定义标签 = {{3, {-1}}}, .sum = 1e-7});
+    for (qsizetype length = 2; length < whole.size(); ++length) {
+        const std::vector<char> cut(whole.begin(), whole.begin() + length);
+        EXPECT_THROW(json::readUtf8<Sample>(cut), Error) << length;
+    }
+}
+
+TEST(Json, AValueKeepsItsTextVerbatim) {
+    const auto records = json::Value::parse(R"([ {"b":1.50,  "\u540D":"甲"} , 2])").elements();
+    EXPECT_EQ(records.at(0).text(), R"({"b":1.50,  "\u540D":"甲"})");
+    EXPECT_EQ(records.at(0)["名"].as<QString>(), "甲");
+    EXPECT_TRUE(records.at(1)["名"].isNull());
+    EXPECT_EQ(json::write(records), "\n[\n    " + records[0].text() + ",\n    2\n]");
+}
+
+} // namespace
+} // namespace tavo

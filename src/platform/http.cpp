@@ -163,7 +163,9 @@ Task<QByteArray> get(QUrl url, TimeLimit limit) {
 
 Task<QByteArray> postForm(QUrl url, Form form, TimeLimit limit) {
     const Headers headers{{"content-type", "application/x-www-form-urlencoded"}};
-    co_return (co_await send({.method = "POST", .url = url, .headers = headers, .body = encodeForm(form), .limit = limit})).body;
+    co_return (
+        co_await send({.method = "POST", .url = url, .headers = headers, .body = encodeForm(form), .limit = limit}))
+        .body;
 }
 
 } // namespace tavo::http

@@ -129,7 +129,8 @@ http::Request StorageClient::sign(StorageRequest request) const {
     // Without a key the request would be about the bucket itself.
     if (request.key.isEmpty())
         throw Error("对象的地址为空");
-    request.headers["x-oss-date"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).remove('-').remove(':').toLatin1();
+    request.headers["x-oss-date"] =
+        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).remove('-').remove(':').toLatin1();
     request.headers["x-oss-content-sha256"] = "UNSIGNED-PAYLOAD";
     request.headers["authorization"] = storageAuthorization(request, credentials_);
     return {.method = request.method, .url = urlOf(request.bucket, request.key), .headers = request.headers};

@@ -24,7 +24,8 @@ public:
     Task<> upload(const QString& bucket, const QString& key, const QString& path, ProgressHandler progress = {}) const;
 
     /// The file appears, with its folder, only once all of it has arrived and matches the object's checksum.
-    Task<> download(const QString& bucket, const QString& key, const QString& path, ProgressHandler progress = {}) const;
+    Task<> download(const QString& bucket, const QString& key, const QString& path,
+                    ProgressHandler progress = {}) const;
 
     Task<> copy(const QString& bucket, const QString& sourceKey, const QString& key) const;
 

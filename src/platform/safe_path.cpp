@@ -8,7 +8,8 @@ namespace tavo {
 
 namespace {
 
-bool staysInside(QStringView relative) {
+bool staysInside(QString relative) {
+    relative.replace('\\', '/'); // As transfers do before they use a path.
     return !relative.isEmpty() && !relative.startsWith('/') &&
            std::ranges::all_of(relative.split('/', Qt::SkipEmptyParts), isPathSegment);
 }
@@ -22,7 +23,8 @@ bool staysInside(QStringView relative) {
 } // namespace
 
 bool isPathSegment(QStringView name) {
-    return !name.isEmpty() && name != u"." && name != u".." && !name.contains('/') && !name.contains(QChar::Null);
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains('/') && !name.contains('\\') &&
+           !name.contains(QChar::Null);
 }
 
 QString safeJoin(const QString& base, const QString& relative) {

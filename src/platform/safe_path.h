@@ -10,11 +10,11 @@ public:
     explicit UnsafePath(const QString& path) : Error("拒绝不安全的路径:" + path) {}
 };
 
-/// Whether the text can name one file or folder: not empty, "." or "..", and free of "/" and NUL.
+/// Whether the text can name one file or folder: not empty, "." or "..", and free of slashes, backslashes and NUL.
 bool isPathSegment(QStringView name);
 
 /// `base` + "/" + `relative`, which lies strictly inside `base`. A closing "/" is kept. Logs and throws `UnsafePath`
-/// when either is empty, or `relative` is absolute or holds NUL or a "." or ".." segment.
+/// when either is empty, or `relative` is absolute or holds NUL or a "." or ".." segment. A backslash counts as "/".
 QString safeJoin(const QString& base, const QString& relative);
 
 /// Like `safeJoin`, for a name that must be a single segment.

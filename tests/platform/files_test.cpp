@@ -13,8 +13,8 @@ TEST(SafePath, JoinsBelowTheBase) {
 }
 
 TEST(SafePath, RefusesWhatLeavesOrNamesTheBase) {
-    for (const QString& relative : QStringList{"", ".", "./", "..", "../x", "a/../../x", "a/..", "/", "/etc/passwd",
-                                               QString("a") + QChar::Null}) {
+    for (const QString& relative : QStringList{"", ".", "./", "..", "../x", "a/../../x", "a/..", "a\\..\\..\\x", "/",
+                                               "/etc/passwd", QString("a") + QChar::Null}) {
         EXPECT_THROW(safeJoin("/data", relative), UnsafePath) << relative.toStdString();
         EXPECT_EQ(safeJoinOrEmpty("/data", relative), "");
     }

@@ -11,6 +11,9 @@ namespace tavo {
 /// Stands between the text fields of one payload.
 inline const QString fieldSeparator = QStringLiteral("<qopterbavumd482>");
 
+/// The login refusal of an account without a usable enterprise.
+inline const QString noEnterpriseRefusal = QStringLiteral("未加入企业");
+
 QString joinFields(const QStringList& fields);
 QStringList splitFields(const QString& text);
 

@@ -1,0 +1,5 @@
+// Secondary text.
+Label {
+    size: Theme.small
+    color: Theme.secondary
+}

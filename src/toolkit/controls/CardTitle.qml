@@ -1,0 +1,5 @@
+// The heading of a card or a section.
+Label {
+    size: Theme.cardTitle
+    bold: true
+}

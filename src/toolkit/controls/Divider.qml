@@ -1,0 +1,9 @@
+// A hairline across a column.
+import QtQuick
+import QtQuick.Layouts
+
+Rectangle {
+    Layout.fillWidth: true
+    implicitHeight: 1
+    color: Theme.hairline
+}

@@ -1,0 +1,36 @@
+// Its children are pages, side by side and each as large as the pager.
+import QtQuick
+import QtQuick.Layouts
+
+Item {
+    id: control
+
+    default property alias pages: content.data
+    // What `content().stamp()` makes a page from.
+    property alias delegate: content.delegate
+    // Which page is in view; between two while it is dragged.
+    property real position: 0
+
+    function arrange() {
+        for (const page of Array.from(content.children)) {
+            page.width = width
+            page.height = height
+        }
+    }
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    clip: true
+    onWidthChanged: arrange()
+    onHeightChanged: arrange()
+
+    Row {
+        id: content
+
+        property Component delegate
+
+        objectName: "Content"
+        x: -control.position * control.width
+        onChildrenChanged: control.arrange()
+    }
+}

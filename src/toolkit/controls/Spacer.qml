@@ -1,0 +1,7 @@
+// Takes the spare width of a row.
+import QtQuick
+import QtQuick.Layouts
+
+Item {
+    Layout.fillWidth: true
+}

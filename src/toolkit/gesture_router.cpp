@@ -1,0 +1,256 @@
+#include "toolkit/gesture_router.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScopedValueRollback>
+
+#include <cmath>
+
+namespace tavo::ui {
+namespace {
+
+constexpr double slop = 10;          ///< How far a finger may stray and still tap.
+constexpr double doubleTapReach = 48; ///< How far apart the two taps of a double tap may be.
+constexpr Duration trailLength = 100ms;
+
+double distance(QPointF a, QPointF b) {
+    return QLineF(a, b).length();
+}
+
+bool isButton(const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton");
+}
+
+} // namespace
+
+GestureRouter::GestureRouter(QQuickWindow& window) : window_(window) {
+    window.installEventFilter(this);
+}
+
+bool GestureRouter::eventFilter(QObject*, QEvent* event) {
+    if (!event->isPointerEvent() || cancellingControls_)
+        return false;
+    bool taken = false;
+    runLogged([&] { taken = route(event); });
+    return taken;
+}
+
+bool GestureRouter::route(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: break;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: return routeTouch(*static_cast<QTouchEvent*>(event));
+    case QEvent::Wheel: return routeWheel(*static_cast<QWheelEvent*>(event));
+    default: return false;
+    }
+
+    const auto& mouse = *static_cast<QMouseEvent*>(event);
+    if (mouse.device()->type() == QInputDevice::DeviceType::TouchScreen)
+        return false; // Made from a touch that has been seen already.
+    if (event->type() == QEvent::MouseMove) {
+        move(mouse.position());
+        return taker_ != nullptr;
+    }
+    if (mouse.button() == Qt::LeftButton) {
+        byTouch_ = false;
+        event->type() == QEvent::MouseButtonPress ? press(mouse.position()) : release(false);
+    }
+    return false;
+}
+
+bool GestureRouter::routeTouch(const QTouchEvent& event) {
+    QList<QPointF> fingers;
+    for (const QEventPoint& point : event.points()) {
+        if (point.state() != QEventPoint::Released)
+            fingers << point.position();
+    }
+    byTouch_ = true;
+    if (event.type() == QEvent::TouchCancel || fingers.isEmpty()) {
+        const bool taken = taker_ != nullptr;
+        release(event.type() == QEvent::TouchCancel);
+        return taken;
+    }
+    if (event.type() == QEvent::TouchBegin)
+        press(fingers[0]);
+    fingers.size() > 1 ? spread(fingers[0], fingers[1]) : move(fingers[0]);
+    return taker_ != nullptr;
+}
+
+bool GestureRouter::routeWheel(const QWheelEvent& event) {
+    for (const Target& target : gesturesOver(itemAt(event.position()))) {
+        if (!target->handlers.pinch)
+            continue;
+        target->handlers.pinch({event.position(), std::pow(1.0015, event.angleDelta().y())});
+        if (target->handlers.pinchEnd)
+            target->handlers.pinchEnd();
+        return true;
+    }
+    return false;
+}
+
+GestureRouter::Target GestureRouter::firstCandidate(auto handler) const {
+    const auto found = std::ranges::find_if(
+        candidates_, [&](const Target& target) { return target->active() && target->handlers.*handler; });
+    return found == candidates_.end() ? nullptr : *found;
+}
+
+void GestureRouter::press(QPointF point) {
+    release(true);
+    QQuickItem* item = itemAt(point);
+    candidates_ = gesturesOver(item);
+    phase_ = Phase::Undecided;
+    pan_ = {.start = point, .position = point};
+    trail_ = {{FrameClock::instance().now(), point}};
+    moved_ = false;
+
+    const Target tapped = firstCandidate(&Gesture::Handlers::tap);
+    onButton_ = item && isButton(item) && !(tapped && tapped->view.quickItem() == item);
+
+    if (const Target target = firstCandidate(&Gesture::Handlers::longPress)) {
+        longPress_.start([this, target, point]() -> Task<> {
+            co_await delay(target->handlers.longPressTime);
+            take(target, Phase::Spent);
+            if (target->active())
+                target->handlers.longPress(point);
+        });
+    }
+}
+
+void GestureRouter::track(QPointF point) {
+    const Duration now = FrameClock::instance().now();
+    trail_.emplace_back(now, point);
+    while (now - trail_.front().first > trailLength)
+        trail_.pop_front();
+    const double seconds = std::chrono::duration<double>(now - trail_.front().first).count();
+    pan_.velocity = seconds > 0 ? (point - trail_.front().second) / seconds : QPointF();
+    pan_.step = point - std::exchange(pan_.position, point);
+}
+
+void GestureRouter::move(QPointF point) {
+    if (phase_ != Phase::Undecided && phase_ != Phase::Panning)
+        return;
+    track(point);
+    if (phase_ == Phase::Undecided) {
+        moved_ = moved_ || distance(pan_.start, point) > slop;
+        if (!moved_)
+            return;
+        longPress_.reset();
+        if (const QQuickItem* grabber = window_.mouseGrabberItem(); grabber && grabber->keepMouseGrab())
+            return; // A list is already scrolling.
+        pan_.step = pan_.total();
+        const auto taker = std::ranges::find_if(candidates_, [&](const Target& target) {
+            const auto& handlers = target->handlers;
+            return target->active() && handlers.pan && (!handlers.wantsPan || handlers.wantsPan(pan_));
+        });
+        if (taker == candidates_.end())
+            return;
+        take(*taker, Phase::Panning);
+    }
+    if (const Target target = taker_; target->active())
+        target->handlers.pan(pan_);
+}
+
+void GestureRouter::spread(QPointF first, QPointF second) {
+    const double before = std::exchange(fingerDistance_, std::max(distance(first, second), 1.0));
+    moved_ = true;
+    if (phase_ == Phase::Pinching) {
+        if (const Target target = taker_; target->active())
+            target->handlers.pinch({(first + second) / 2, fingerDistance_ / before});
+        return;
+    }
+    const Target target = firstCandidate(&Gesture::Handlers::pinch);
+    if (!target || phase_ == Phase::Idle || phase_ == Phase::Spent)
+        return;
+    if (phase_ == Phase::Panning && taker_->active() && taker_->handlers.panEnd) {
+        pan_.velocity = {};
+        taker_->handlers.panEnd(pan_);
+    }
+    take(target, Phase::Pinching);
+}
+
+void GestureRouter::release(bool cancelled) {
+    longPress_.reset();
+    const Phase phase = std::exchange(phase_, Phase::Idle);
+    const bool isTap = phase == Phase::Undecided && !moved_ && !onButton_ && !cancelled;
+    const Target target = isTap ? firstCandidate(&Gesture::Handlers::tap) : std::exchange(taker_, nullptr);
+    candidates_.clear();
+    if (!target || !target->active())
+        return;
+    if (isTap) {
+        tap(target, pan_.position);
+    } else if (phase == Phase::Panning && target->handlers.panEnd) {
+        track(pan_.position); // A finger that rested before it lifted has no speed.
+        target->handlers.panEnd(pan_);
+    } else if (phase == Phase::Pinching && target->handlers.pinchEnd) {
+        target->handlers.pinchEnd();
+    }
+}
+
+void GestureRouter::tap(const Target& target, QPointF point) {
+    if (!target->handlers.doubleTap)
+        return target->handlers.tap(point);
+    target->tapWait.reset();
+    if (const auto first = std::exchange(target->firstTap, std::nullopt); first && distance(*first, point) <= doubleTapReach)
+        return target->handlers.doubleTap(point);
+    target->firstTap = point;
+    target->tapWait.start([target, point]() -> Task<> {
+        co_await delay(target->handlers.doubleTapTime);
+        target->firstTap.reset();
+        if (target->active() && target->view.shown())
+            target->handlers.tap(point);
+    });
+}
+
+void GestureRouter::take(Target target, Phase phase) {
+    longPress_.reset();
+    taker_ = std::move(target);
+    taker_->tapWait.reset();
+    taker_->firstTap.reset();
+    phase_ = phase;
+
+    const QScopedValueRollback guard(cancellingControls_, true);
+    if (QQuickItem* grabber = window_.mouseGrabberItem())
+        grabber->ungrabMouse();
+    if (byTouch_) {
+        QTouchEvent cancel(QEvent::TouchCancel, QPointingDevice::primaryPointingDevice());
+        QCoreApplication::sendEvent(&window_, &cancel);
+    }
+}
+
+QQuickItem* GestureRouter::itemAt(QPointF point) const {
+    return itemAt(window_.contentItem(), point);
+}
+
+QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
+    const bool inside = item->contains(item->mapFromScene(point));
+    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !inside))
+        return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* found = itemAt(*child, point))
+            return found;
+    }
+    if (!inside)
+        return nullptr;
+    const bool takesInput = item->acceptedMouseButtons().testFlag(Qt::LeftButton) && !item->inherits("QQuickText");
+    const auto isView = [&](const Target& target) { return target->active() && target->view.quickItem() == item; };
+    return takesInput || std::ranges::any_of(gestures_, isView) ? item : nullptr;
+}
+
+std::vector<GestureRouter::Target> GestureRouter::gesturesOver(QQuickItem* item) const {
+    std::vector<Target> found;
+    for (; item; item = item->parentItem()) {
+        std::ranges::copy_if(gestures_, std::back_inserter(found),
+                             [&](const Target& target) { return target->active() && target->view.quickItem() == item; });
+        if (item->property("stopsGestures").toBool())
+            break;
+    }
+    return found;
+}
+
+} // namespace tavo::ui

@@ -1,0 +1,81 @@
+#include "toolkit/picture_item.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace tavo::ui {
+namespace {
+
+/// The largest rectangle of this shape that lies centred within the area.
+QRectF centredWithin(const QRectF& area, const QSizeF& shape) {
+    QRectF result(QPointF(), shape.scaled(area.size(), Qt::KeepAspectRatio));
+    result.moveCenter(area.center());
+    return result;
+}
+
+} // namespace
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &PictureItem::shapeChanged, this, &PictureItem::redraw);
+}
+
+void PictureItem::setPicture(const QImage& picture) {
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
+    picture_ = picture;
+    redraw();
+    Q_EMIT pictureChanged();
+}
+
+void PictureItem::redraw() {
+    stale_ = true;
+    update();
+}
+
+void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        radius_ > 0 ? redraw() : update();
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    if (empty() || width() < 1 || height() < 1) {
+        delete old;
+        return nullptr;
+    }
+    const QRectF target = fit_ ? centredWithin(boundingRect(), picture_.size()) : boundingRect();
+    const QRectF source = fit_ ? QRectF(picture_.rect()) : centredWithin(picture_.rect(), size());
+
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (std::exchange(stale_, false) || !node) {
+        delete node;
+        node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(radius_ > 0 ? rounded(source, target.size()) : picture_));
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    node->setRect(target);
+    node->setSourceRect(radius_ > 0 ? QRectF(QPointF(), node->texture()->textureSize()) : source);
+    return node;
+}
+
+QImage PictureItem::rounded(const QRectF& source, const QSizeF& size) const {
+    const double density = window()->effectiveDevicePixelRatio();
+    const QSize pixels = (size * density).toSize().expandedTo({1, 1});
+    const double radius = radius_ * density;
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom_ ? radius : 0)), radius, radius);
+
+    QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline,
+                     picture_.copy(source.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return result;
+}
+
+} // namespace tavo::ui

@@ -1,0 +1,13 @@
+import QtQuick
+import Tavo
+
+Item {
+    readonly property QtObject theme: Theme
+
+    anchors.fill: parent
+    onWidthChanged: Theme.canvasWidth = width
+
+    Item { objectName: "画布"; anchors.fill: parent }
+    Item { objectName: "系统层"; anchors.fill: parent }
+    Item { objectName: "回收站"; visible: false }
+}

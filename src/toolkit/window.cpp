@@ -1,0 +1,83 @@
+#include "toolkit/window.h"
+
+#include "toolkit/gesture_router.h"
+#include "toolkit/picture_item.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace tavo::ui {
+namespace {
+
+Window* current = nullptr;
+
+} // namespace
+
+Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+    Q_ASSERT(!current);
+    current = this;
+    qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+    engine_->addImportPath("qrc:/");
+
+    window_->resize(size);
+    window_->contentItem()->setSize(size);
+    window_->installEventFilter(this);
+    gestures_ = std::make_unique<GestureRouter>(*window_);
+
+    root_ = Item(window_->contentItem(), nullptr).add("窗口");
+    discarded_ = root_.child("回收站").quickItem();
+    theme_ = root_.get("theme").value<QObject*>();
+    window_->setColor(color("ground"));
+}
+
+Window::~Window() {
+    overlay().clear();
+    canvas().clear();
+    delete root_.quickItem();
+    current = nullptr;
+}
+
+Window& Window::instance() {
+    Q_ASSERT(current);
+    return *current;
+}
+
+QColor Window::color(const char* name) const {
+    return theme_->property(name).value<QColor>();
+}
+
+void Window::setSafeArea(double top, double bottom) {
+    theme_->setProperty("safeTop", top);
+    theme_->setProperty("safeBottom", bottom);
+}
+
+void Window::onBack(const Lifetime& owner, BackLevel level, std::function<bool()> listener) {
+    std::erase_if(backListeners_, [](const BackListener& other) { return !other.alive; });
+    const auto place = std::ranges::find_if(backListeners_, [&](const auto& other) { return other.level <= level; });
+    backListeners_.insert(place, {owner.alive(), level, std::move(listener)});
+}
+
+void Window::dropFocus() {
+    root_.quickItem()->forceActiveFocus();
+}
+
+bool Window::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back)
+        return false;
+    if (!key->isAutoRepeat())
+        runLogged([this] { goBack(); });
+    return true;
+}
+
+void Window::goBack() {
+    dropFocus();
+    for (const BackListener& listener : std::vector(backListeners_)) {
+        if (listener.alive && listener.callback())
+            return;
+    }
+}
+
+} // namespace tavo::ui

@@ -1,0 +1,70 @@
+// The app's one window: its canvas, its theme and the back key.
+#pragma once
+
+#include "toolkit/item.h"
+
+#include <QColor>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace tavo::ui {
+
+class GestureRouter;
+
+/// Who is asked about the back key first: the highest level, and within it the newest listener.
+enum class BackLevel { Main, Page, Popup, System };
+
+class Window : public QObject {
+public:
+    explicit Window(QSize size);
+    ~Window() override;
+
+    static Window& instance();
+
+    /// Where the app's own layers go.
+    Item canvas() const { return root_.child("画布"); }
+    /// Above the canvas: where the system's dialogs and toasts go.
+    Item overlay() const { return root_.child("系统层"); }
+
+    QSizeF size() const { return root_.geometry().size(); }
+
+    /// A colour of the theme by its name: "accent", "ink", "secondary", "income".
+    QColor color(const char* name) const;
+    /// The margins that templates keep clear, as `Theme.safeTop` and `Theme.safeBottom`.
+    void setSafeArea(double top, double bottom);
+
+    /// The listener returns whether it has taken the key.
+    void onBack(const Lifetime& owner, BackLevel level, std::function<bool()> listener);
+
+    /// Ends the editing of whichever field has the focus.
+    void dropFocus();
+
+    QQuickWindow& quickWindow() const { return *window_; }
+    QQmlEngine& engine() const { return *engine_; }
+    GestureRouter& gestures() const { return *gestures_; }
+    /// The hidden parent of destroyed objects until they are deleted.
+    QQuickItem* discarded() const { return discarded_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct BackListener {
+        Alive alive;
+        BackLevel level;
+        std::function<bool()> callback;
+    };
+
+    void goBack();
+
+    std::unique_ptr<QQmlEngine> engine_;
+    std::unique_ptr<QQuickWindow> window_;
+    std::unique_ptr<GestureRouter> gestures_;
+    Item root_;
+    QQuickItem* discarded_ = nullptr;
+    QObject* theme_ = nullptr;
+    std::vector<BackListener> backListeners_;
+};
+
+} // namespace tavo::ui

@@ -8,6 +8,12 @@ void Pager::dragBy(double distance) const {
     set("position", std::clamp<double>(position, 0, std::max(pageCount() - 1, 0)));
 }
 
+void Pager::rewind() {
+    page_ = 0;
+    stopAnimation("position");
+    set("position", 0);
+}
+
 void Pager::goTo(int page, bool animated, Action done) {
     page_ = page;
     if (animated) {

@@ -28,6 +28,8 @@ public:
     void dragBy(double distance) const;
     void goTo(int page, bool animated, Action done = {});
     void snapBack(Action done = {}) const { animate("position", page_, snapTime, std::move(done)); }
+    /// Back to the start without raising anything, for when the pages are made anew.
+    void rewind();
 
 private:
     int page_ = 0;

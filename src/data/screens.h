@@ -78,6 +78,8 @@ struct LoginScreens {
     /// Whether the login page exists, shown or hidden. It does until a login has succeeded.
     virtual bool exists() const { return false; }
     virtual void show() {}
+    /// Removes the page for good, with the buttons that lead back to it from preview mode.
+    virtual void destroy() {}
     virtual void 初始化() {}
     virtual void Set提示文字(const QString&) {}
     virtual void Open设备管理() {}
@@ -125,11 +127,15 @@ struct NoticeScreens {
     /// Files a received notice in the lists and shows it.
     virtual void 添加1个通知(const std::shared_ptr<通知>&) {}
     virtual void 刷新全部与未读() {}
+    virtual void 刷新标题() {}
 };
 
 struct HomeScreens {
     virtual ~HomeScreens() = default;
 
+    virtual bool Get初始化() const { return false; }
+    virtual Task<> 初始化() { co_return; }
+    virtual void 预览模式专用改为未初始化() {}
     virtual void 加载业务() {}
 };
 

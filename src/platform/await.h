@@ -41,18 +41,7 @@ Task<T> within(Duration limit, Task<T> task) {
         co_await delay(limit);
         first.reject(std::make_exception_ptr(TimedOut()));
     });
-    race.start([first, task = std::move(task)]() mutable -> Task<> {
-        try {
-            if constexpr (std::is_void_v<T>) {
-                co_await task;
-                first.resolve();
-            } else {
-                first.resolve(co_await task);
-            }
-        } catch (...) {
-            first.reject(std::current_exception());
-        }
-    });
+    race.start(deliver(std::move(task), first));
     co_return co_await first;
 }
 

@@ -79,4 +79,19 @@ private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
+/// Settles the promise with the task's result or its error.
+template <typename T>
+Task<> deliver(Task<T> task, Promise<T> promise) {
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await task;
+            promise.resolve();
+        } else {
+            promise.resolve(co_await task);
+        }
+    } catch (...) {
+        promise.reject(std::current_exception());
+    }
+}
+
 } // namespace tavo

@@ -1,0 +1,78 @@
+#include "driver/finger.h"
+#include "stage.h"
+
+namespace tavo::test {
+namespace {
+
+using testing::ElementsAre;
+
+class GestureTest : public Stage {
+protected:
+    GestureTest() {
+        for (const char* name : {"card", "button"})
+            ui::Button(view.child(name)).onClick([this, name] { seen.emplace_back(name); });
+    }
+
+    auto note(const char* what) {
+        return [this, what](auto&&...) { seen.emplace_back(what); };
+    }
+
+    std::vector<std::string> seen;
+    ui::Item view = build(R"(Item {
+        objectName: 'view'; anchors.fill: parent
+        Tappable { objectName: 'card'; width: 390; height: 100 }
+        Button { objectName: 'button'; y: 100; width: 390; height: 100 }
+    })");
+};
+
+TEST_F(GestureTest, APanTakesTheTouchFromACardButNotFromAButton) {
+    QPointF moved;
+    const ui::Gesture gesture(view, {.wantsPan = [](const ui::Pan& pan) { return pan.angle() < 20; },
+                                     .pan = [&](const ui::Pan& pan) { moved += pan.step; },
+                                     .panEnd = note("pan")});
+    finger::drag({50, 50}, {150, 50}, 200ms);
+    finger::touchDrag({50, 50}, {150, 50}, 200ms);
+    EXPECT_EQ(moved, QPointF(200, 0));
+    finger::drag({50, 150}, {150, 150}, 200ms);
+    finger::drag({50, 20}, {50, 80}, 200ms);
+    finger::touchDrag({50, 50}, {51, 50}, 50ms);
+    EXPECT_THAT(seen, ElementsAre("pan", "pan", "button", "card", "card"));
+}
+
+TEST_F(GestureTest, TellsTapsDoubleTapsAndLongPressesApart) {
+    const ui::Gesture gesture(view, {.tap = note("tap"), .doubleTap = note("double"), .longPress = note("long")});
+    user.doubleTap("view");
+    user.tap("view");
+    EXPECT_THAT(seen, ElementsAre("double"));
+    pass(400ms);
+    user.hold("card", 600ms);
+    user.doubleTap("button");
+    pass(400ms);
+    EXPECT_THAT(seen, ElementsAre("double", "tap", "long", "button", "button"));
+}
+
+TEST_F(GestureTest, PinchesWithTwoFingersOrTheWheelUnlessCovered) {
+    double scale = 1;
+    const ui::Gesture gesture(view, {.pinch = [&](const ui::Pinch& pinch) { scale *= pinch.step; }});
+    user.pinch("view", 2);
+    EXPECT_NEAR(scale, 2, 0.05);
+    finger::wheel({200, 400}, -120);
+    EXPECT_LT(scale, 1.9);
+
+    scale = 1;
+    build("Blocker {}");
+    finger::pinch({200, 400}, 2);
+    EXPECT_EQ(scale, 1);
+}
+
+TEST_F(Stage, AWheelLoopsAndSnaps) {
+    const ui::Wheel wheel = build("Wheel { objectName: 'wheel'; y: 200; width: 200 }");
+    wheel.setItems({"a", "b", "c", "d", "e", "f", "g", "h"});
+    wheel.setCurrent(7);
+    EXPECT_NEAR(user.place("h").center().y(), user.place("wheel").center().y(), 1);
+    user.drag("wheel", {0, -54}, 3s);
+    EXPECT_TRUE(user.has("wheel", "currentIndex", 0));
+}
+
+} // namespace
+} // namespace tavo::test

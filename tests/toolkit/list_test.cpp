@@ -1,0 +1,84 @@
+#include "platform/format.h"
+#include "stage.h"
+
+namespace tavo::test {
+namespace {
+
+/// Every third row is twice as high. A row's mark comes late.
+class Row : public ui::Cell {
+public:
+    Row(const ui::Item& parent, int* made) : Cell(build(parent, "Label { property real tall; height: tall }")) {
+        ++*made;
+    }
+
+private:
+    void ScrollCellIndex(int row) override {
+        root().set("text", format("row {0}", row));
+        root().set("topPadding", row % 3 == 0 ? 80 : 20);
+        root().setName("");
+        binding().start([this, row]() -> Task<> {
+            co_await delay(1s);
+            root().setName(format("late {0}", row));
+        });
+    }
+};
+
+class ListTest : public Stage {
+protected:
+    ListTest() { list.setCells<Row>(&made); }
+
+    void expectTiled() {
+        const auto cells = list.cells();
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const ui::Item above = cells[i - 1]->root();
+            EXPECT_NEAR(cells[i]->root().geometry().y(), above.geometry().y() + above.get("implicitHeight").toDouble() + 12, 0.1);
+        }
+    }
+
+    int made = 0;
+    ui::List list = build("List { objectName: 'list'; anchors.fill: parent; emptyText: 'nothing' }");
+};
+
+TEST_F(ListTest, RecyclesCellsOfDifferingHeightInBothDirections) {
+    list.refill(5000, 2500);
+    EXPECT_EQ(list.cells().back()->row() > 2505, true);
+    EXPECT_NEAR(user.place("row 2500").top(), 4, 0.1);
+    for (const double by : {400.0, 400.0, -400.0}) {
+        user.drag("list", {0, by});
+        expectTiled();
+    }
+    EXPECT_LT(list.firstRowInView(), 2500);
+    EXPECT_LT(made, 20);
+
+    pass(2s);
+    for (const ui::Cell* cell : list.cells())
+        EXPECT_EQ(cell->root().name(), format("late {0}", cell->row()));
+}
+
+TEST_F(ListTest, ReachesBothEndsAndShowsItsEmptyState) {
+    list.refill(200, 199);
+    EXPECT_EQ(list.cells().back()->row(), 199);
+    EXPECT_GT(user.place("row 199").top(), 700);
+
+    list.scrollTo(0);
+    user.settle();
+    EXPECT_NEAR(user.place("row 0").top(), 4, 0.1);
+
+    list.scrollTo(100);
+    user.settle();
+    list.refresh(3);
+    EXPECT_TRUE(user.sees("row 0"));
+    list.refresh(0);
+    EXPECT_EQ(user.texts(), QStringList{"nothing"});
+}
+
+TEST_F(ListTest, BecomesAGrid) {
+    list.refill(7);
+    list.set("columns", 3);
+    EXPECT_EQ(user.place("row 2").top(), user.place("row 0").top());
+    EXPECT_EQ(user.place("row 6").left(), user.place("row 0").left());
+    EXPECT_EQ(list.cells().size(), 7U);
+}
+
+} // namespace
+} // namespace tavo::test

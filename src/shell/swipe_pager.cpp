@@ -7,17 +7,18 @@
 namespace tavo {
 namespace {
 
-constexpr double backEdge = 0.12;   ///< Of the screen's width: left to the page's swipe-back.
-constexpr double swipeAngle = 20;   ///< Degrees from the horizontal.
+constexpr double backEdge = 0.12;    ///< Of the screen's width: left to the page's swipe-back.
+constexpr double swipeAngle = 20;    ///< Degrees from the horizontal.
 constexpr double turnOffset = 0.435; ///< Of the page's width.
-constexpr double flickSpeed = 1800; ///< Pixels a second.
+constexpr double flickSpeed = 1800;  ///< Pixels a second.
 
 } // namespace
 
 手势滑动组件::手势滑动组件(const ui::Item& item)
-    : Pager(item), 拖动手势(item, {.wantsPan = [this](const ui::Pan& pan) { return wantsPan(pan); },
-                                   .pan = [this](const ui::Pan& pan) { drag(pan); },
-                                   .panEnd = [this](const ui::Pan& pan) { release(pan); }}) {}
+    : Pager(item),
+      拖动手势(item, {.wantsPan = [this](const ui::Pan& pan) { return wantsPan(pan); },
+                      .pan = [this](const ui::Pan& pan) { drag(pan); },
+                      .panEnd = [this](const ui::Pan& pan) { release(pan); }}) {}
 
 void 手势滑动组件::页面Jump(int index, bool 动画, Action 完成回调) {
     if (index < 0 || index >= pageCount())

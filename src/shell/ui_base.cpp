@@ -6,9 +6,9 @@
 namespace tavo {
 namespace {
 
-constexpr double swipeEdge = 0.1175;  ///< Of the screen's width.
-constexpr double swipeAngle = 20;     ///< Degrees.
-constexpr double flickSpeed = 2600;   ///< Pixels a second.
+constexpr double swipeEdge = 0.1175; ///< Of the screen's width.
+constexpr double swipeAngle = 20;    ///< Degrees.
+constexpr double flickSpeed = 2600;  ///< Pixels a second.
 constexpr Duration releaseTime = 200ms;
 
 QSizeF canvas() {

@@ -33,9 +33,9 @@ public:
 protected:
     enum class Kind {
         Standard,
-        Fixed,   ///< Cannot be swiped back.
-        Full,    ///< Nor has it safe-area spacers.
-        Viewer,  ///< Nor does it fade in.
+        Fixed,  ///< Cannot be swiped back.
+        Full,   ///< Nor has it safe-area spacers.
+        Viewer, ///< Nor does it fade in.
     };
 
     explicit UiBase(const QString& templatePath, Kind kind = Kind::Standard);

@@ -9,7 +9,7 @@
 namespace tavo::ui {
 namespace {
 
-constexpr double slop = 10;          ///< How far a finger may stray and still tap.
+constexpr double slop = 10;           ///< How far a finger may stray and still tap.
 constexpr double doubleTapReach = 48; ///< How far apart the two taps of a double tap may be.
 constexpr Duration trailLength = 100ms;
 
@@ -194,7 +194,8 @@ void GestureRouter::tap(const Target& target, QPointF point) {
     if (!target->handlers.doubleTap)
         return target->handlers.tap(point);
     target->tapWait.reset();
-    if (const auto first = std::exchange(target->firstTap, std::nullopt); first && distance(*first, point) <= doubleTapReach)
+    if (const auto first = std::exchange(target->firstTap, std::nullopt);
+        first && distance(*first, point) <= doubleTapReach)
         return target->handlers.doubleTap(point);
     target->firstTap = point;
     target->tapWait.start([target, point]() -> Task<> {
@@ -245,8 +246,9 @@ QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
 std::vector<GestureRouter::Target> GestureRouter::gesturesOver(QQuickItem* item) const {
     std::vector<Target> found;
     for (; item; item = item->parentItem()) {
-        std::ranges::copy_if(gestures_, std::back_inserter(found),
-                             [&](const Target& target) { return target->active() && target->view.quickItem() == item; });
+        std::ranges::copy_if(gestures_, std::back_inserter(found), [&](const Target& target) {
+            return target->active() && target->view.quickItem() == item;
+        });
         if (item->property("stopsGestures").toBool())
             break;
     }

@@ -1,4 +1,5 @@
-// A handle to an object of a template. Once the object is gone the handle is inert: it reads as empty and ignores writes.
+// A handle to an object of a template. Once the object is gone the handle is inert: it reads as empty and ignores
+// writes.
 #pragma once
 
 #include "platform/frame_clock.h"

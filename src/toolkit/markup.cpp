@@ -68,7 +68,8 @@ QString markupToHtml(const QString& markup) {
         done = match.capturedEnd();
         if (match.capturedLength(1) > 0) {
             html += closeTag(open, match.captured(2));
-        } else if (const auto tag = parseTag(match.captured(2), match.captured(3)); tag && open.size() < deepestNesting) {
+        } else if (const auto tag = parseTag(match.captured(2), match.captured(3));
+                   tag && open.size() < deepestNesting) {
             html += tag->opening;
             open << *tag;
         } else {

@@ -9,9 +9,10 @@ constexpr Duration lingerTime = 1s; ///< A closed panel lives this long, so that
 } // namespace
 
 Panel::Panel(const Item& layer, const QString& templatePath, BackLevel level)
-    : Component(layer, templatePath), drag_(body_, {.wantsPan = [this](const Pan& pan) { return wantsDrag(pan); },
-                                                    .pan = [this](const Pan& pan) { drag(pan); },
-                                                    .panEnd = [this](const Pan& pan) { release(pan); }}) {
+    : Component(layer, templatePath),
+      drag_(body_, {.wantsPan = [this](const Pan& pan) { return wantsDrag(pan); },
+                    .pan = [this](const Pan& pan) { drag(pan); },
+                    .panEnd = [this](const Pan& pan) { release(pan); }}) {
     Window::instance().dropFocus();
     Window::instance().onBack(lifetime(), level, [this] {
         const bool taken = open_;

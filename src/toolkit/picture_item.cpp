@@ -67,14 +67,15 @@ QImage PictureItem::rounded(const QRectF& source, const QSizeF& size) const {
     const QSize pixels = (size * density).toSize().expandedTo({1, 1});
     const double radius = radius_ * density;
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom_ ? radius : 0)), radius, radius);
+    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom_ ? radius : 0)), radius,
+                           radius);
 
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline,
-                     picture_.copy(source.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.fillPath(
+        outline, picture_.copy(source.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return result;
 }
 

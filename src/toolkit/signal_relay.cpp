@@ -25,7 +25,8 @@ public:
         for (int i = 0; i < signal_.parameterCount(); ++i) {
             const QMetaType type = signal_.parameterMetaType(i);
             const void* value = values[i + 1];
-            arguments << (type.id() == QMetaType::QVariant ? *static_cast<const QVariant*>(value) : QVariant(type, value));
+            arguments << (type.id() == QMetaType::QVariant ? *static_cast<const QVariant*>(value)
+                                                           : QVariant(type, value));
         }
         runLogged([&] { callback_(arguments); });
         return -1;

@@ -42,6 +42,11 @@ Window& Window::instance() {
     return *current;
 }
 
+void Window::show() {
+    window_->show();
+    window_->requestActivate();
+}
+
 QColor Window::color(const char* name) const {
     return theme_->property(name).value<QColor>();
 }

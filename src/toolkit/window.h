@@ -22,6 +22,8 @@ public:
 
     static Window& instance();
 
+    void show();
+
     /// Where the app's own layers go.
     Item canvas() const { return root_.child("画布"); }
     /// Above the canvas: where the system's dialogs and toasts go.

@@ -18,7 +18,8 @@ QQuickWindow* window() {
 void mouse(QEvent::Type type, QPointF point, Qt::MouseButtons held) {
     const auto time = std::chrono::duration_cast<std::chrono::milliseconds>(FrameClock::instance().now());
     qt_handleMouseEvent(window(), point, window()->mapToGlobal(point), held,
-                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, {}, static_cast<int>(time.count()));
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type, {},
+                        static_cast<int>(time.count()));
 }
 
 QTest::QTouchEventSequence touches() {

@@ -12,7 +12,8 @@ void release(QPointF point);
 void tap(QPointF point);
 void drag(QPointF from, QPointF to, Duration time);
 
-/// The same with touches in place of the mouse. Two fingers part around the centre until they are `factor` times as far apart.
+/// The same with touches in place of the mouse. Two fingers part around the centre until they are `factor` times as far
+/// apart.
 void touchDrag(QPointF from, QPointF to, Duration time);
 void pinch(QPointF centre, double factor);
 

@@ -20,12 +20,13 @@ bool isFlickable(const QQuickItem* item) {
 }
 
 bool showsText(const QQuickItem* item) {
-    const bool isText = item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    const bool isText =
+        item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
     return isText && !item->property("name").isValid(); // An icon's text is its glyph's name.
 }
 
 QRectF sceneRect(const QQuickItem* item) {
-    return item->mapRectToScene(item->boundingRect());
+    return item->mapRectToScene({{}, item->size()});
 }
 
 /// Visits what is shown below `parent`, in the order of drawing. A pager's other pages are not shown.

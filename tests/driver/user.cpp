@@ -138,7 +138,9 @@ const std::map<QString, std::function<void(Arguments)>> actions{
     {"screenshot", [](Arguments a) { screenshot(a[0].toString()); }},
     {"sees", [](Arguments a) { shown(a[0].toString()); }},
     {"misses",
-     [](Arguments a) { require("not to see " + a[0].toString(), [&] { return scene::find(a[0].toString()).isEmpty(); }); }},
+     [](Arguments a) {
+         require("not to see " + a[0].toString(), [&] { return scene::find(a[0].toString()).isEmpty(); });
+     }},
     {"reads",
      [](Arguments a) {
          require(a[0].toString() + " to read " + a[1].toString(), [&] {
@@ -157,7 +159,8 @@ const std::map<QString, std::function<void(Arguments)>> actions{
 
 const std::map<QString, std::function<QVariant(const QString& query, Arguments)>> questions{
     {"text", [](const QString& query, Arguments) { return scene::textOf(shown(query)); }},
-    {"texts", [](const QString& query, Arguments) { return scene::textsWithin(query.isEmpty() ? nullptr : shown(query)); }},
+    {"texts",
+     [](const QString& query, Arguments) { return scene::textsWithin(query.isEmpty() ? nullptr : shown(query)); }},
     {"property", [](const QString& query, Arguments a) { return shown(query)->property(a[1].toByteArray()); }},
     {"count", [](const QString& query, Arguments) { return scene::find(query).size(); }},
     {"target", [](const QString& query, Arguments) { return target(query); }},
@@ -165,7 +168,7 @@ const std::map<QString, std::function<QVariant(const QString& query, Arguments)>
     {"place",
      [](const QString& query, Arguments) {
          const QQuickItem* item = shown(query);
-         return item->mapRectToScene(item->boundingRect());
+         return item->mapRectToScene({{}, item->size()});
      }},
 };
 

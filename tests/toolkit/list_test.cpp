@@ -7,9 +7,7 @@ namespace {
 /// Every third row is twice as high. A row's mark comes late.
 class Row : public ui::Cell {
 public:
-    Row(const ui::Item& parent, int* made) : Cell(build(parent, "Label { property real tall; height: tall }")) {
-        ++*made;
-    }
+    Row(const ui::Item& parent, int* made) : Cell(build(parent, "Label {}")) { ++*made; }
 
 private:
     void ScrollCellIndex(int row) override {
@@ -31,7 +29,8 @@ protected:
         const auto cells = list.cells();
         for (std::size_t i = 1; i < cells.size(); ++i) {
             const ui::Item above = cells[i - 1]->root();
-            EXPECT_NEAR(cells[i]->root().geometry().y(), above.geometry().y() + above.get("implicitHeight").toDouble() + 12, 0.1);
+            EXPECT_NEAR(cells[i]->root().geometry().y(),
+                        above.geometry().y() + above.get("implicitHeight").toDouble() + 12, 0.1);
         }
     }
 
@@ -41,7 +40,7 @@ protected:
 
 TEST_F(ListTest, RecyclesCellsOfDifferingHeightInBothDirections) {
     list.refill(5000, 2500);
-    EXPECT_EQ(list.cells().back()->row() > 2505, true);
+    EXPECT_GT(list.cells().back()->row(), 2505);
     EXPECT_NEAR(user.place("row 2500").top(), 4, 0.1);
     for (const double by : {400.0, 400.0, -400.0}) {
         user.drag("list", {0, by});

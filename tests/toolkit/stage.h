@@ -18,7 +18,7 @@ inline ui::Item build(const ui::Item& parent, const QByteArray& qml) {
 
 class Stage : public testing::Test {
 protected:
-    Stage() { window.quickWindow().show(); }
+    Stage() { window.show(); }
     ~Stage() override { appLifetime().reset(); }
 
     ui::Item build(const QByteArray& qml) { return test::build(window.canvas(), qml); }

@@ -1,0 +1,46 @@
+// The codes by which records are known on the server and in live sync, and the small numbers inside records.
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+
+namespace tavo {
+
+/// Six digits and upper-case letters.
+QString randomCode();
+
+/// The smallest number from 0 up that `idOf` gives for no element.
+int smallestFreeId(const auto& elements, auto idOf) {
+    int id = 0;
+    while (std::ranges::find(elements, id, idOf) != std::ranges::end(elements))
+        ++id;
+    return id;
+}
+
+/// A text that records are looked up by. Use it as any other, but change it only by assigning or clearing it: that is
+/// how the indexes over the records learn that they are out of date.
+class RecordCode : public QString {
+public:
+    using QString::QString;
+    RecordCode() = default;
+    RecordCode(const RecordCode&) = default;
+    RecordCode(QString code) : QString(std::move(code)) {}
+
+    RecordCode& operator=(const QString& code) {
+        QString::operator=(code);
+        ++edits_;
+        return *this;
+    }
+    RecordCode& operator=(const RecordCode& code) { return *this = static_cast<const QString&>(code); }
+    RecordCode& operator=(const char* code) { return *this = QString(code); }
+    void clear() { *this = QString(); }
+
+    /// Grows whenever any code is changed.
+    static quint64 edits() { return edits_; }
+
+private:
+    static inline quint64 edits_ = 0;
+};
+
+} // namespace tavo

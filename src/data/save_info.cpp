@@ -1,0 +1,51 @@
+#include "data/save_info.h"
+
+#include "data/game_manager.h"
+#include "data/storefront.h"
+#include "platform/log.h"
+
+namespace tavo {
+
+SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()) {}
+
+std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) const {
+    const auto found = std::ranges::find(总档期, visit.code(), &档期信息::浏览记录码);
+    return found == 总档期.end() || visit.code().isEmpty() ? nullptr : *found;
+}
+
+const List<账单流水>& SaveInfo::billsOf(const 档期信息& schedule) const {
+    static const List<账单流水> none;
+    if (schedule.code().isEmpty()) {
+        logError("找不到档期");
+        return none;
+    }
+    if (billsGroupedAt_ != 总账单流水.revision()) {
+        billsBySchedule_.clear();
+        for (const auto& bill : 总账单流水)
+            billsBySchedule_[bill->所属档期码].push_back(bill);
+        billsGroupedAt_ = 总账单流水.revision();
+    }
+    const auto found = billsBySchedule_.constFind(schedule.code());
+    return found == billsBySchedule_.cend() ? none : *found;
+}
+
+List<档期信息> SaveInfo::自己All的签单档期() const {
+    List<档期信息> own = 总档期.all();
+    std::erase_if(own, [](const auto& schedule) { return schedule->归属账号 != GameManager::Sl实例->用户账号(); });
+    return own;
+}
+
+List<档期信息> SaveInfo::自己某月的签单档期(DateTime 年月) const {
+    List<档期信息> own = 自己All的签单档期();
+    std::erase_if(own,
+                  [&](const auto& schedule) { return !GameManager::比较_年月_是否相等(schedule->档期创建时间, 年月); });
+    return own;
+}
+
+std::shared_ptr<业务信息> SaveInfo::尝试获取自定义业务(int 当前业务) {
+    if (当前业务 == weddingBusiness && !自定义业务.contains(weddingBusiness))
+        自定义业务.add(weddingBusiness, std::make_shared<业务信息>("婚礼的默认业务处理"));
+    return 自定义业务.value(当前业务);
+}
+
+} // namespace tavo

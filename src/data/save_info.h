@@ -1,0 +1,54 @@
+// The enterprise's data in memory: loaded after each login, edited in place and patched by live sync.
+#pragma once
+
+#include "data/bill.h"
+#include "data/business.h"
+#include "data/record_list.h"
+#include "data/schedule.h"
+#include "data/visit.h"
+#include "platform/ordered_map.h"
+
+namespace tavo {
+
+struct Tavo分享;
+struct 小程序数据;
+struct 自定义官方方案标签;
+struct 隐藏方案记录;
+
+struct SaveInfo {
+    SaveInfo();
+
+    RecordList<档期信息> 总档期;
+    RecordList<浏览记录> 总浏览记录;
+    RecordList<账单流水> 总账单流水;
+    OrderedMap<int, List<方案信息类>> Local方案信息类;                   ///< The enterprise's own plans, by business key.
+    OrderedMap<int, std::shared_ptr<业务信息>> 自定义业务;               ///< By business key.
+    OrderedMap<int, std::shared_ptr<自定义官方方案标签>> 修改的官方标签; ///< By the id of the official plan.
+    List<隐藏方案记录> 隐藏的方案记录;
+    std::shared_ptr<tavo::小程序数据> 小程序数据;
+    List<Tavo分享> 分享记录;
+
+    /// Null when there is none.
+    std::shared_ptr<档期信息> 根据唯一码_总档期查找一个档期(const QString& 唯一码) const { return 总档期.find(唯一码); }
+
+    /// The first schedule that is linked to the browsing record, or null.
+    std::shared_ptr<档期信息> scheduleOf(const 浏览记录& visit) const;
+
+    /// The schedule's bill entries in list order. The reference is good until the entries change.
+    const List<账单流水>& billsOf(const 档期信息& schedule) const;
+
+    /// The user's own schedules.
+    List<档期信息> 自己All的签单档期() const;
+
+    /// Those of them that were created in that month.
+    List<档期信息> 自己某月的签单档期(DateTime 年月) const;
+
+    /// The business with that key, or null. The built-in wedding business is made when it is first asked for.
+    std::shared_ptr<业务信息> 尝试获取自定义业务(int 当前业务);
+
+private:
+    mutable QHash<QString, List<账单流水>> billsBySchedule_;
+    mutable std::optional<quint64> billsGroupedAt_;
+};
+
+} // namespace tavo

@@ -8,7 +8,7 @@ function(tavo_use_common_header target)
     if(NOT TARGET tavo_common)
         add_library(tavo_common OBJECT ${PROJECT_BINARY_DIR}/common.cpp)
         target_link_libraries(tavo_common PRIVATE Qt6::Core Qt6::Gui Qt6::Network)
-        target_precompile_headers(tavo_common PRIVATE
+        target_precompile_headers(tavo_common PRIVATE ${PROJECT_SOURCE_DIR}/cmake/standard_library.h
             <QColor> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QHash> <QImage> <QObject> <QPointer> <QSet>
             <QString> <QStringList> <QTimer> <QUrl> <QVariant>
             <algorithm> <chrono> <coroutine> <deque> <functional> <map> <memory> <optional> <ranges> <set> <span>

@@ -21,8 +21,8 @@ struct SaveInfo {
     RecordList<档期信息> 总档期;
     RecordList<浏览记录> 总浏览记录;
     RecordList<账单流水> 总账单流水;
-    OrderedMap<int, List<方案信息类>> Local方案信息类;                   ///< The enterprise's own plans, by business key.
-    OrderedMap<int, std::shared_ptr<业务信息>> 自定义业务;               ///< By business key.
+    OrderedMap<int, List<方案信息类>> Local方案信息类;     ///< The enterprise's own plans, by business key.
+    OrderedMap<int, std::shared_ptr<业务信息>> 自定义业务; ///< By business key.
     OrderedMap<int, std::shared_ptr<自定义官方方案标签>> 修改的官方标签; ///< By the id of the official plan.
     List<隐藏方案记录> 隐藏的方案记录;
     std::shared_ptr<tavo::小程序数据> 小程序数据;

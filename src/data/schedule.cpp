@@ -43,7 +43,8 @@ bool 档期信息::搜索(const QString& s) const {
     if (s.trimmed().isEmpty())
         return false;
     const QString wanted = s.toLower();
-    if (档期的类型 == 档期类型::婚宴 && (信息表.新郎.toLower().contains(wanted) || 信息表.新娘.toLower().contains(wanted)))
+    if (档期的类型 == 档期类型::婚宴 &&
+        (信息表.新郎.toLower().contains(wanted) || 信息表.新娘.toLower().contains(wanted)))
         return true;
     return 信息表.联系人1电话.contains(wanted) || 信息表.联系人2电话.contains(wanted);
 }

@@ -18,7 +18,7 @@ struct 档期信息 {
     档期信息();
 
     DateTime 档期创建时间;
-    DateTime 档期最后查看时间; ///< Stamped by every save.
+    DateTime 档期最后查看时间;             ///< Stamped by every save.
     DateTime 仪式时间{2024, 1, 1, 11, 30}; ///< Only its hour and minute count.
     RecordCode 档期唯一码;
     QString 归属账号;

@@ -27,16 +27,17 @@ struct Deletion {
     Action done;
 
     void deleteRow() const {
-        Php传输任务流::添加任务并且启动("删除" + code + "档期", "Zvtavo/QiYe/Save/change/Deletedangqi.php",
-                                        {{"tel", account}, {"唯一码", code}, {"归属人", GameManager::Sl实例->用户账号()}},
-                                        {}, [*this](const QString&) { deleteVisitRow(); });
+        Php传输任务流::添加任务并且启动(
+            "删除" + code + "档期", "Zvtavo/QiYe/Save/change/Deletedangqi.php",
+            {{"tel", account}, {"唯一码", code}, {"归属人", GameManager::Sl实例->用户账号()}}, {},
+            [*this](const QString&) { deleteVisitRow(); });
     }
 
     void deleteVisitRow() const {
         // A task replaces others of its name, so schedules without a visit must not share one.
         Php传输任务流::添加任务并且启动(
-            "删除" + (visitCode.isEmpty() ? code : visitCode) + "浏览记录", "Zvtavo/QiYe/Save/change/Deleteliulanjilu.php",
-            {{"tel", account}, {"唯一码", fieldValue(visitCode)}},
+            "删除" + (visitCode.isEmpty() ? code : visitCode) + "浏览记录",
+            "Zvtavo/QiYe/Save/change/Deleteliulanjilu.php", {{"tel", account}, {"唯一码", fieldValue(visitCode)}},
             企业版Socket通讯内容Json::toAll(企业版刷新分类::删除档期或浏览记录或账单, {"档期", code}),
             [*this](const QString&) { forget(); });
     }

@@ -57,7 +57,8 @@ TEST_F(StorageClientTest, AnObjectWithAnAwkwardKeyGoesUpIsCopiedComesDownAndIsRe
         EXPECT_TRUE(readFile(target) == content);
         EXPECT_EQ(sent, content.size());
         EXPECT_THAT(received, FieldsAre(content.size(), _, content.size()));
-        EXPECT_THAT(finish(client().metadata("media", "copy/" + key)), Optional(FieldsAre(crc64Of(content), content.size())));
+        EXPECT_THAT(finish(client().metadata("media", "copy/" + key)),
+                    Optional(FieldsAre(crc64Of(content), content.size())));
         EXPECT_FALSE(finish(client().metadata("media", key)));
     }
 }
@@ -72,7 +73,9 @@ TEST_F(StorageClientTest, ARefusalIsNeitherAMissingObjectNorAFile) {
 
 TEST_F(StorageClientTest, AnInterruptedOrDamagedDownloadLeavesNoFile) {
     const QByteArray content(3'000'000, 'v');
-    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Length: 3000000\r\nx-oss-hash-crc64ecma: " + crc64Of(content).toLatin1() + "\r\n\r\n";
+    const QByteArray head =
+        "HTTP/1.1 200 OK\r\nContent-Length: 3000000\r\nx-oss-hash-crc64ecma: " + crc64Of(content).toLatin1() +
+        "\r\n\r\n";
     QByteArray body;
     bool hangUp = true;
     QTcpServer server;

@@ -49,7 +49,6 @@ public:
 
     /// Leaves the connection open, but lets its end pass in silence.
     void retire();
-    bool ended() const { return state_ == State::Ended; }
 
     /// Gives the reply to the PSD link request that has just gone out. Replies name no plan: they answer in order.
     void expectPsdLink(Promise<QString> link);
@@ -64,6 +63,9 @@ public:
     /// While this is set, the relayed removals of members raise no dialog and do not end the link.
     bool deletingAccount = false;
 
+    /// Owns the wait for a login after which the update that the last greeting named is offered.
+    Lifetime updateOffer;
+
 private:
     enum class State { Normal, Reconnecting, Reloading, Ended };
 
@@ -74,6 +76,7 @@ private:
     void closeConnection();
 
     Task<> recover();
+    Task<> restoreLogin();
     Task<bool> 延迟重连();
     Task<bool> attempt(QString password);
     Task<std::optional<bool>> stillMember();

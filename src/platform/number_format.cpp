@@ -124,4 +124,9 @@ std::optional<double> parseDouble(QStringView text) {
     return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
+std::optional<bool> parseBool(QStringView text) {
+    const QString word = text.trimmed().toString().toLower();
+    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+}
+
 } // namespace tavo

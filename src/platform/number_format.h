@@ -27,4 +27,7 @@ std::optional<qint64> parseInt64(QStringView text);
 /// Also takes group separators, an exponent, "5." and ".5".
 std::optional<double> parseDouble(QStringView text);
 
+/// "true" or "false" in any letter case, with or without blanks around it.
+std::optional<bool> parseBool(QStringView text);
+
 } // namespace tavo

@@ -4,8 +4,6 @@
 #include "platform/frame.h"
 #include "services/options.h"
 
-#include <QMap>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -73,7 +71,7 @@ public:
     /// Ends all of the above, and serves the requests that hang.
     void clearFaults();
 
-    /// The open socket connections: all of them, or those that gave the phone's password.
+    // The open socket connections: those that gave the password of `phone`, or all of them when it is empty.
     int connectionCount(const QString& phone = {}) const;
     void dropConnections(const QString& phone = {});
     void push(const QString& phone, const Frame& frame);

@@ -1,5 +1,6 @@
 #include "services/record_text.h"
 
+#include "platform/date_time.h"
 #include "platform/error.h"
 
 #include <QJsonDocument>
@@ -32,35 +33,12 @@ QString jsonList(const QStringList& elements) {
     return '[' + elements.join(',') + ']';
 }
 
-QStringList objectTexts(const QString& list) {
-    for (const QJsonValue element : parseArray(list)) {
-        if (!element.isObject())
-            throw Error("not a list of JSON objects");
-    }
-    QStringList texts;
-    qsizetype start = 0;
-    int depth = 0;
-    bool quoted = false;
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        const QChar c = list[i];
-        if (c == '"')
-            quoted = !quoted;
-        else if (quoted)
-            i += c == '\\' ? 1 : 0;
-        else if (c == '{' && depth++ == 0)
-            start = i;
-        else if (c == '}' && --depth == 0)
-            texts << list.sliced(start, i + 1 - start);
-    }
-    return texts;
-}
-
 QString recordTime(const QDateTime& time) {
     return time.isValid() ? time.toString(u"MM/dd/yyyy HH:mm:ss") : "01/01/0001 00:00:00";
 }
 
 QDateTime currentTime() {
-    return QDateTime::currentDateTime();
+    return DateTime::now().toQDateTime();
 }
 
 } // namespace tavo::services

@@ -17,9 +17,6 @@ QString jsonText(const QJsonArray& array);
 /// The list of values that are JSON texts already.
 QString jsonList(const QStringList& elements);
 
-/// The objects of a JSON list, each exactly as it is written there. Throws Error for any other text.
-QStringList objectTexts(const QString& list);
-
 /// "01/31/2024 09:05:00". An invalid time gives the first moment of year 1, since the app cannot read a null.
 QString recordTime(const QDateTime& time);
 

@@ -25,7 +25,7 @@ struct Record {
     QString code;
     QString json;
     /// The phone that `Records::ownedBy` finds it under: of a bill or a share.
-    QString owner;
+    QString owner = {};
 };
 
 struct StoredPlan {

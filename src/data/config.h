@@ -55,9 +55,9 @@ struct Config {
     /// Reads the tag presets from a preset table. A group that the table lacks keeps its names.
     void 初始化CT(const QString& table = ":/assets/CCT.table");
 
-    /// Sets and creates the data folders and empties the scratch folder. Without an enterprise account the three
+    /// Sets and creates the app's data folders and empties the scratch folder. Without an enterprise account the three
     /// folders that belong to one stay unset. Throws when the account cannot name a folder.
-    void 设置目录();
+    static void 设置目录();
 
     /// The badge colour of a calendar day that holds this many schedules.
     static QColor 档期日程颜色(int count);

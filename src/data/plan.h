@@ -80,6 +80,11 @@ struct 方案信息类 {
     /// `diyID` followed by `id`: what the server and the upload service know the plan by.
     QString code() const { return diyID + QString::number(id); }
 
+    /// Whether its location was read from a text, which anyone may have written.
+    bool wasReceived() const { return received_; }
+
+    std::optional<int> businessInDiyId() const;
+
     /// The key in `diyID` for an uploaded plan, which throws when it holds none; -1 for every other plan.
     int businessKey() const;
 
@@ -126,10 +131,8 @@ struct 方案信息类 {
     Task<Deletion> 删除一个方案(Action 删除成功回调 = {}, bool 发送socket让大家刷新 = true) const;
 
 private:
-    friend class PlanPaths;
-
     mutable std::array<QStringList, 3> items_;
-    bool received_ = false; ///< Its location was read from a text, which anyone may have written.
+    bool received_ = false;
 };
 
 } // namespace tavo

@@ -24,8 +24,8 @@ struct 传输列表信息 {
     static std::shared_ptr<传输任务> find(const List<传输任务>& list, const QString& 唯一码);
 
     // The service's reports.
-    static void 完成1个任务(const QString& 名称, const QString& 唯一码);
-    static void 失败了1个任务(const QString& 名称, const QString& 唯一码);
+    static void 完成1个任务(QString 名称, QString 唯一码);
+    static void 失败了1个任务(QString 名称, QString 唯一码);
 
     /// Appends the task to the failed ones, unless its code is among them.
     static void 添加一个失败任务_数据(std::shared_ptr<传输任务> 失败任务);

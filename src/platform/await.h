@@ -45,4 +45,27 @@ Task<T> within(Duration limit, Task<T> task) {
     co_return co_await first;
 }
 
+/// Runs the task on the app's lifetime and gives its result: cancelling the caller ends only the waiting. An error
+/// goes to the caller or, when that is gone, to the log.
+template <typename T>
+Task<T> onBehalfOfApp(Task<T> task) {
+    const Promise<T> outcome;
+    const Lifetime caller;
+    appLifetime().start([outcome, waiting = caller.alive(), task = std::move(task)]() mutable -> Task<> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await task;
+                outcome.resolve();
+            } else {
+                outcome.resolve(co_await task);
+            }
+        } catch (...) {
+            if (!waiting)
+                throw;
+            outcome.reject(std::current_exception());
+        }
+    });
+    co_return co_await outcome;
+}
+
 } // namespace tavo

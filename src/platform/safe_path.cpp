@@ -14,13 +14,13 @@ bool staysInside(QString relative) {
            std::ranges::all_of(relative.split('/', Qt::SkipEmptyParts), isPathSegment);
 }
 
-[[noreturn]] void refuse(const QString& path) {
+} // namespace
+
+void refusePath(const QString& path) {
     const UnsafePath error(path);
     logError(messageOf(error));
     throw error;
 }
-
-} // namespace
 
 bool isPathSegment(QStringView name) {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains('/') && !name.contains('\\') &&
@@ -29,13 +29,13 @@ bool isPathSegment(QStringView name) {
 
 QString safeJoin(const QString& base, const QString& relative) {
     if (base.isEmpty() || !staysInside(relative))
-        refuse(relative);
+        refusePath(relative);
     return base.endsWith('/') ? base + relative : base + '/' + relative;
 }
 
 QString safeChild(const QString& base, const QString& name) {
     if (!isPathSegment(name))
-        refuse(name);
+        refusePath(name);
     return safeJoin(base, name);
 }
 

@@ -10,6 +10,9 @@ public:
     explicit UnsafePath(const QString& path) : Error("拒绝不安全的路径:" + path) {}
 };
 
+/// Logs the refusal and throws `UnsafePath`.
+[[noreturn]] void refusePath(const QString& path);
+
 /// Whether the text can name one file or folder: not empty, "." or "..", and free of slashes, backslashes and NUL.
 bool isPathSegment(QStringView name);
 

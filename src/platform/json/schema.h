@@ -58,11 +58,12 @@ private:
 /// Where a key is not its member's name, or a member is `unwritten`, define the function by hand from `json::member`.
 #define TAVO_JSON(Record, ...)                                                                                         \
     const ::tavo::json::Schema& Record::schema() {                                                                     \
-        static const ::tavo::json::Schema members{TAVO_JSON_SCAN(TAVO_JSON_EACH(Record, __VA_ARGS__))};                \
+        static const ::tavo::json::Schema members{TAVO_JSON_MEMBERS(Record, __VA_ARGS__)};                             \
         return members;                                                                                                \
     }
 
 #define TAVO_JSON_MEMBER(Record, name) ::tavo::json::member<Record, &Record::name>(#name)
+#define TAVO_JSON_MEMBERS(Record, ...) TAVO_JSON_SCAN(TAVO_JSON_EACH(Record, __VA_ARGS__))
 
 // Each scan of the preprocessor unfolds one more name, and there are scans enough for forty.
 #define TAVO_JSON_EACH(Record, name, ...)                                                                              \

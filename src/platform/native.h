@@ -21,6 +21,12 @@ inline constexpr const char* storageClass = "com.zorvekoss.OSSManager";
 inline constexpr const char* uploadClass = "com.zorvekoss.ForegroundServiceLauncher";
 inline constexpr const char* weChatClass = "com.qmpx.ZvKorun.weixinzhifu.shareMiniProgramMessage";
 
+/// Names of the system's own.
+inline constexpr const char* fileProviderClass = "androidx.core.content.FileProvider";
+inline constexpr const char* viewAction = "android.intent.action.VIEW";
+inline constexpr const char* notificationSettingsAction = "android.settings.APP_NOTIFICATION_SETTINGS";
+inline constexpr const char* packageType = "application/vnd.android.package-archive";
+
 inline constexpr const char* packageName = "com.qmpx.ZvKorun";
 
 /// A dialog with one button, or with two when `negativeText` is set. Its actions run after the call has returned.

@@ -28,6 +28,8 @@ inline constexpr const char* notificationSettingsAction = "android.settings.APP_
 inline constexpr const char* packageType = "application/vnd.android.package-archive";
 
 inline constexpr const char* packageName = "com.qmpx.ZvKorun";
+/// The argument for a method that takes the current activity.
+inline constexpr const char* currentActivity = "currentActivity";
 
 /// A dialog with one button, or with two when `negativeText` is set. Its actions run after the call has returned.
 struct Alert {

@@ -1,0 +1,37 @@
+// A desktop that answers the pickers from a script and only notes what else is asked of it.
+#pragma once
+
+#include "host/desktop.h"
+
+#include <deque>
+
+namespace tavo::test {
+
+struct ScriptedDesktop : Desktop {
+    /// Each picker takes the first of these. With an empty one, or none left, the user has cancelled.
+    std::deque<QStringList> picks;
+
+    QList<int> pickerMaximums;
+    QStringList opened;
+    int quits = 0;
+    int restarts = 0;
+
+    Task<QStringList> chooseFiles(MediaKind, int maximum) override {
+        pickerMaximums.append(maximum);
+        if (picks.empty())
+            co_return {};
+        const QStringList paths = picks.front();
+        picks.pop_front();
+        co_return paths;
+    }
+
+    bool open(const QUrl& address) override {
+        opened.append(address.toString());
+        return true;
+    }
+
+    void quit() override { ++quits; }
+    void restart() override { ++restarts; }
+};
+
+} // namespace tavo::test

@@ -30,13 +30,15 @@ Task<> convertToJpeg(QString source, QString destination, Promise<> done) {
 } // namespace
 
 DesktopHost::DesktopHost(ui::Window& window, Desktop& desktop, Simulation simulation)
-    : window_(window), desktop_(desktop), simulation_(simulation),
+    : window_(window),
+      desktop_(desktop),
+      simulation_(simulation),
       hadFocus_(QGuiApplication::applicationState() == Qt::ApplicationActive) {
     addBasicMethods();
     addWeChatMethods(methods_, outbox_, simulation_);
     addFileProviderMethods(methods_);
-    outbox_.added.listen(lifetime_,
-                         [this](const Handover& handover) { systemDialogs::showHandover(window_.overlay(), handover); });
+    outbox_.added.listen(
+        lifetime_, [this](const Handover& handover) { systemDialogs::showHandover(window_.overlay(), handover); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &connections_,
                      [this](Qt::ApplicationState state) { followFocus(state); });
     native::install(this);
@@ -51,12 +53,14 @@ void DesktopHost::addBasicMethods() {
     methods_.immediate.add(native::basicsClass, "重启app", [this] { desktop_.restart(); });
     methods_.immediate.add(native::basicsClass, "SetFpsMAX", [](const QVariant& /*activity*/) {});
     methods_.immediate.add(native::basicsClass, "setTextColor", [](const QVariant& /*activity*/, bool /*white*/) {});
-    methods_.immediate.add("com.arthenica.ffmpegkit.FFmpegKitConfig", "ignoreSignal", [](const QVariant& /*signal*/) {});
-    methods_.slow.add(native::storageClass, "convertHEICToJPG", [this](const QString& source, const QString& destination) {
-        const Promise<> done;
-        lifetime_.start(convertToJpeg(source, destination, done));
-        return done;
-    });
+    methods_.immediate.add("com.arthenica.ffmpegkit.FFmpegKitConfig", "ignoreSignal",
+                           [](const QVariant& /*signal*/) {});
+    methods_.slow.add(native::storageClass, "convertHEICToJPG",
+                      [this](const QString& source, const QString& destination) {
+                          const Promise<> done;
+                          lifetime_.start(convertToJpeg(source, destination, done));
+                          return done;
+                      });
 }
 
 /// The first focus is the app's start, not a return.

@@ -41,9 +41,10 @@ void addWeChatMethods(NativeMethods& methods, Outbox& outbox, const Simulation& 
 }
 
 void addFileProviderMethods(NativeMethods& methods) {
-    methods.immediate.add(native::fileProviderClass, "getUriForFile", [](const QVariant& /*activity*/, const QString& authority, const QString& path) {
-        return format("content://{0}/files/{1}", authority, QFileInfo(path).fileName());
-    });
+    methods.immediate.add(native::fileProviderClass, "getUriForFile",
+                          [](const QVariant& /*activity*/, const QString& authority, const QString& path) {
+                              return format("content://{0}/files/{1}", authority, QFileInfo(path).fileName());
+                          });
 }
 
 Handover handoverOf(const native::Intent& intent) {

@@ -8,11 +8,12 @@
 namespace tavo {
 
 StorageService::StorageService(NativeMethods& methods) {
-    methods.immediate.add(native::storageClass, "SetOSSManager",
-                          [this](const QString& id, const QString& secret, const QString& address, const QString& bucket) {
-                              client_.emplace(address, StorageCredentials{id, secret, settings().storageRegion});
-                              bucket_ = bucket;
-                          });
+    methods.immediate.add(
+        native::storageClass, "SetOSSManager",
+        [this](const QString& id, const QString& secret, const QString& address, const QString& bucket) {
+            client_.emplace(address, StorageCredentials{id, secret, settings().storageRegion});
+            bucket_ = bucket;
+        });
     methods.slow.add(native::storageClass, "复制oss文件到oss另一个目录",
                      [this](const QString& source, const QString& target) {
                          return enqueue({source, target}, copy(source, target));

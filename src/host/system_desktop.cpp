@@ -35,7 +35,8 @@ QString filterFor(MediaKind kind) {
 } // namespace
 
 Task<QStringList> SystemDesktop::chooseFiles(MediaKind kind, int maximum) {
-    const QString title = format(kind == MediaKind::Picture ? "选择图片（最多{0}张）" : "选择视频（最多{0}个）", maximum);
+    const QString title =
+        format(kind == MediaKind::Picture ? "选择图片（最多{0}张）" : "选择视频（最多{0}个）", maximum);
     const Owned<QFileDialog> dialog(new QFileDialog(nullptr, title, lastFolder_, filterFor(kind)));
     dialog->setFileMode(maximum == 1 ? QFileDialog::ExistingFile : QFileDialog::ExistingFiles);
     dialog->setWindowModality(Qt::ApplicationModal);

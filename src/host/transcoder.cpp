@@ -22,8 +22,8 @@ QString scaleFilter(QSize size) {
 QStringList argumentsFor(const QString& source, const QString& output, QSize size) {
     return QString("-nostdin -hide_banner -nostats -y -progress pipe:1").split(' ')
            << "-i" << "file:" + source << "-vf" << scaleFilter(size)
-           << QString("-c:v libx264 -preset veryfast -b:v 3000k -pix_fmt yuv420p -c:a aac").split(' ')
-           << "-movflags" << "+faststart" << "-f" << "mp4" << "file:" + output;
+           << QString("-c:v libx264 -preset veryfast -b:v 3000k -pix_fmt yuv420p -c:a aac").split(' ') << "-movflags"
+           << "+faststart" << "-f" << "mp4" << "file:" + output;
 }
 
 } // namespace
@@ -51,8 +51,9 @@ void Transcoder::start(const QString& source, const QString& output, QSize size)
     QProcess* process = process_.get();
     process->setProcessChannelMode(QProcess::MergedChannels);
     QObject::connect(process, &QProcess::readyRead, [this] { readReport(); });
-    QObject::connect(process, &QProcess::finished,
-                     [this](int code, QProcess::ExitStatus exit) { finish(exit == QProcess::NormalExit && code == 0); });
+    QObject::connect(process, &QProcess::finished, [this](int code, QProcess::ExitStatus exit) {
+        finish(exit == QProcess::NormalExit && code == 0);
+    });
     QObject::connect(process, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
         lastLine_ = process_->errorString();
         if (error == QProcess::FailedToStart)

@@ -44,10 +44,9 @@ UploadService::UploadService(NativeMethods& methods, StorageService& storage, Si
     const auto add = [&](const QString& name, auto method) {
         methods.immediate.add(native::uploadClass, name, std::move(method));
     };
-    add("AddUpRenWu", [this](const QString& name, const QString& id, const QStringList& paths, const QStringList& keys,
-                             const QString& completion) {
-        lifetime_.start(run({name + '_' + id, paths, keys, completion}));
-    });
+    add("AddUpRenWu",
+        [this](const QString& name, const QString& id, const QStringList& paths, const QStringList& keys,
+               const QString& completion) { lifetime_.start(run({name + '_' + id, paths, keys, completion})); });
     add("移除失败任务", [this](const QString& name, const QString& id) { return dropFailed(name + '_' + id); });
     add("获取失败任务列表", [this] { return failed_; });
     add("获取传输中任务", [this] { return running_; });

@@ -6,7 +6,8 @@
 
 namespace tavo::设备硬件调用 {
 
-void 确认弹窗_单(const QString& 标题, const QString& 内容, Action 确定任务, const QString& 确认按钮名字, Action 取消任务) {
+void 确认弹窗_单(const QString& 标题, const QString& 内容, Action 确定任务, const QString& 确认按钮名字,
+                 Action 取消任务) {
     native::host().showAlert({.title = 标题,
                               .message = 内容,
                               .positiveText = 确认按钮名字,

@@ -1,6 +1,7 @@
 #include "data/game_manager.h"
 #include "data/screens.h"
 #include "platform/callback_registry.h"
+#include "platform/format.h"
 #include "platform/frame_clock.h"
 #include "platform/native.h"
 #include "platform/safe_path.h"
@@ -69,10 +70,10 @@ Task<QString> 压缩视频(QString videopath, QString outpath, int newW, int new
 
     const Promise<QString> finished;
     const Lifetime waiting;
-    s字符串回调调用字典::转码的任务 = {
-        .转码进度条 = waiting.guard([&overlay](const QString& text) { overlay->setText(text); }),
-        .成功回调 = [finished, outpath] { finished.resolve(outpath); },
-        .失败回调 = [finished, videopath] { finished.resolve(videopath); }};
+    s字符串回调调用字典::转码的任务 = {.转码进度条 =
+                                           waiting.guard([&overlay](const QString& text) { overlay->setText(text); }),
+                                       .成功回调 = [finished, outpath] { finished.resolve(outpath); },
+                                       .失败回调 = [finished, videopath] { finished.resolve(videopath); }};
     const QSize size = transcodedSize({newW, newH});
     native::call(native::transcoderClass, "压缩视频_q3k", {videopath, outpath, size.width(), size.height()});
     co_return co_await finished;

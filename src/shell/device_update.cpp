@@ -39,10 +39,9 @@ Task<> downloadAndInstall(安卓更新下载& popup, QString key) {
 }
 
 void startDownload(const QString& key) {
-    const ui::Item layer = ui::Window::instance().canvas().child("全屏弹窗");
-    if (layer.find(安卓更新下载::name))
+    if (UIManager::Sl实例->全屏弹窗.find(安卓更新下载::name))
         return;
-    auto& popup = ui::create<安卓更新下载>(layer);
+    auto& popup = ui::create<安卓更新下载>();
     popup.start(downloadAndInstall(popup, key));
 }
 

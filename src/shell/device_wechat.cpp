@@ -23,8 +23,8 @@ void 打开小程序(const QString& 自定义页) {
 
 void 分享小程序自定页到微信好友(const QString& 标题, const QString& 说明, const QString& 自定义页,
                                 const QByteArray& 封面图32K以内5比3) {
-    callWeChat("分享小程序至微信",
-               {toAFriend, settings().shareFallback, settings().miniProgramId, 自定义页, 标题, 说明, 封面图32K以内5比3});
+    callWeChat("分享小程序至微信", {toAFriend, settings().shareFallback, settings().miniProgramId, 自定义页, 标题, 说明,
+                                    封面图32K以内5比3});
 }
 
 void 分享文本到微信好友(const QString& 文本) {

@@ -6,7 +6,7 @@
 
 namespace tavo {
 
-安卓更新下载::安卓更新下载(const ui::Item& layer) : Panel(layer, name) {
+安卓更新下载::安卓更新下载() : Popup(name) {
     设置进度(0);
 }
 

@@ -1,16 +1,16 @@
 // Shows how far the download of an update has come. It cannot be dismissed.
 #pragma once
 
-#include "toolkit/panel.h"
+#include "shell/popup.h"
 
 namespace tavo {
 
-class 安卓更新下载 : public ui::Panel {
+class 安卓更新下载 : public Popup {
 public:
     /// Of its template, and of its object on the popup layer.
     static constexpr const char* name = "安卓更新下载";
 
-    explicit 安卓更新下载(const ui::Item& layer);
+    安卓更新下载();
 
     void 设置进度(float 零到一百);
 

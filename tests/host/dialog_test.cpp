@@ -2,8 +2,6 @@
 #include "platform/files.h"
 #include "platform/picture.h"
 
-#include <QQuickWindow>
-
 namespace tavo::test {
 
 using namespace 设备硬件调用;
@@ -13,7 +11,10 @@ protected:
     Action note(const QString& what) {
         return [this, what] { ran.append(what); };
     }
-    QString taken() { return std::exchange(ran, {}).join(' '); }
+    QString taken() {
+        user.wait(2s);
+        return std::exchange(ran, {}).join(' ');
+    }
 
     QStringList ran;
 };
@@ -21,39 +22,41 @@ protected:
 TEST_F(Dialogs, OneButtonRunsItsDismissalHoweverItCloses) {
     const auto open = [&] { 确认弹窗_单("标题", "内容", note("confirmed"), "好", note("dismissed")); };
     open();
-    EXPECT_FALSE(dialog().child("取消").shown());
-    tap(dialog().child("确定"));
+    EXPECT_TRUE(user.misses("对话框 > 取消"));
+    user.tap("对话框 > 确定");
     EXPECT_EQ(taken(), "confirmed dismissed");
 
     open();
-    pressBack();
+    user.back();
     EXPECT_EQ(taken(), "dismissed");
 
     open();
-    tap(QPointF(5, 5));
+    user.tapAt({5, 5});
     EXPECT_EQ(taken(), "dismissed");
-    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(user.misses("对话框"));
 }
 
 TEST_F(Dialogs, TwoButtonsRunOneActionOrNone) {
-    const auto open = [&] { 确认弹窗_双("删除方案", "删除后无法恢复，确定吗？", "删除", "取消", note("yes"), note("no")); };
+    const auto open = [&] {
+        确认弹窗_双("删除方案", "删除后无法恢复，确定吗？", "删除", "取消", note("yes"), note("no"));
+    };
     open();
-    tap(dialog().child("取消"));
+    user.screenshot("对话框");
+    user.tap("对话框 > 取消");
     EXPECT_EQ(taken(), "no");
 
     open();
-    const ui::Button yes = dialog().child("确定");
+    const ui::Button yes = window.overlay().child("确定");
     yes.click();
     yes.click();
-    pass(500ms);
     EXPECT_EQ(taken(), "yes");
 
     open();
     open();
-    pressBack();
-    EXPECT_TRUE(dialog()) << "the back key closes only the top one";
-    pressBack();
-    EXPECT_FALSE(dialog());
+    user.back();
+    EXPECT_TRUE(user.sees("对话框")) << "the back key closes only the top one";
+    user.back();
+    EXPECT_TRUE(user.misses("对话框"));
     EXPECT_EQ(taken(), "");
 }
 
@@ -61,13 +64,14 @@ TEST_F(Dialogs, TheSpinnerStaysUntilItIsReleasedAndAToastGoesByItself) {
     auto spinner = host->showSpinner("加载中", "获取存档信息...");
     发送吐司("已保存");
     发送吐司("已保存");
-    pressBack();
-    EXPECT_EQ(textOf("内容", "加载框"), "获取存档信息...");
+    user.back();
+    EXPECT_TRUE(user.reads("加载框 > 内容", "获取存档信息..."));
     EXPECT_EQ(window.overlay().child("吐司栏").children().size(), 1u);
+    user.screenshot("加载框");
 
     spinner.reset();
     pass(3s);
-    EXPECT_FALSE(dialog("加载框"));
+    EXPECT_TRUE(user.misses("加载框"));
     EXPECT_FALSE(window.overlay().find("吐司"));
 }
 
@@ -75,16 +79,19 @@ TEST_F(Dialogs, TheDatePickerKeepsTheDayWithinTheMonth) {
     setWallClock(DateTime(2028, 1, 31, 9, 30));
     DateTime picked;
     选择日期([&](DateTime date) { picked = date; });
-    ui::Wheel(dialog("日期选择").child("月")).setCurrent(1);
-    tap(dialog("日期选择").child("确定"));
+    ui::Wheel(window.overlay().child("月")).setCurrent(1);
+    user.screenshot("日期选择");
+    user.tap("日期选择 > 确定");
+    user.settle();
     EXPECT_EQ(picked, DateTime(2028, 2, 29));
 }
 
 TEST_F(Dialogs, AShareIsShownAndRecordedUnlessWeChatIsMissing) {
     const QByteArray cover = encodeJpeg(readPicture(fixture("red_left.heic")));
     分享小程序自定页到微信好友("朱砂良缘", "中式婚礼", QString(小程序单方案分享路径) + "42", cover);
-    EXPECT_EQ(textOf("标题", "模拟卡片"), "朱砂良缘");
-    EXPECT_TRUE(eventually([&] { return !ui::Image(dialog("模拟卡片").child("图片")).picture().isNull(); }));
+    EXPECT_TRUE(user.reads("模拟卡片 > 标题", "朱砂良缘"));
+    EXPECT_TRUE(eventually([&] { return !ui::Image(window.overlay().child("图片")).picture().isNull(); }));
+    user.screenshot("模拟卡片");
     const auto shares = Outbox::records("share-mini-program");
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0]["page"].toString(), "pages/project-view?scene=42");
@@ -92,7 +99,7 @@ TEST_F(Dialogs, AShareIsShownAndRecordedUnlessWeChatIsMissing) {
 
     host->simulation().weChatInstalled = false;
     打开小程序(小程序主页路径);
-    EXPECT_EQ(textOf("内容"), "您当前未安装微信");
+    EXPECT_TRUE(user.reads("对话框 > 内容", "您当前未安装微信"));
     EXPECT_TRUE(Outbox::records("open-mini-program").empty());
 }
 

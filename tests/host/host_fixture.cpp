@@ -2,21 +2,15 @@
 
 #include "link/media_transfer.h"
 #include "platform/settings.h"
-
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QtTest/qtest_gui.h>
+#include "shell/ui_manager.h"
 
 namespace tavo::test {
 
 HostTest::HostTest() : host(std::in_place, window, desktop) {
     game.Cfg.临时缓存 = folder.filePath("scratch/");
     host->toasted.listen(page, [this](const QString& text) { toasts.append(text); });
-
-    auto* popups = new QQuickItem(window.canvas().quickItem());
-    popups->setObjectName("全屏弹窗");
-    popups->setSize(window.size());
-    window.quickWindow().show();
+    ui::create<UIManager>();
+    window.show();
 }
 
 services::LocalServices& HostTest::connect() {
@@ -27,35 +21,6 @@ services::LocalServices& HostTest::connect() {
     文件网络传输::client.emplace(at.storageEndpoint, StorageCredentials{at.accessId, at.accessSecret, at.region});
     设备硬件调用::设置原生OSSclient(at.accessId, at.accessSecret, at.storageEndpoint, at.bucket);
     return *services;
-}
-
-ui::Item HostTest::dialog(const QString& name) const {
-    ui::Item newest;
-    for (const ui::Item& item : window.overlay().children()) {
-        if (item.name() == name && !item.get("closing").toBool())
-            newest = item;
-    }
-    return newest;
-}
-
-QString HostTest::textOf(const QString& part, const QString& dialogName) const {
-    return ui::Label(dialog(dialogName).find(part)).text();
-}
-
-void HostTest::tap(const ui::Item& item) {
-    pass(500ms);
-    window.quickWindow().grabWindow(); // Lays everything out.
-    tap(item.toCanvas({item.width() / 2, item.height() / 2}));
-}
-
-void HostTest::tap(QPointF point) {
-    QTest::mouseClick(&window.quickWindow(), Qt::LeftButton, {}, point.toPoint());
-    pass(500ms);
-}
-
-void HostTest::pressBack() {
-    QTest::keyClick(&window.quickWindow(), Qt::Key_Escape);
-    pass(500ms);
 }
 
 } // namespace tavo::test

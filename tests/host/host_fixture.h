@@ -3,6 +3,7 @@
 
 #include "data/game_manager.h"
 #include "driver/scripted_desktop.h"
+#include "driver/user.h"
 #include "host/desktop_host.h"
 #include "services/local_services.h"
 #include "shell/device.h"
@@ -18,27 +19,20 @@ namespace tavo::test {
 class HostTest : public testing::Test {
 protected:
     HostTest();
+    ~HostTest() override { appLifetime().reset(); }
 
     /// Starts the local services, and sets both storage clients up as a login does.
     services::LocalServices& connect();
 
-    /// The newest open dialog of that name; an empty handle when there is none.
-    ui::Item dialog(const QString& name = "对话框") const;
-    QString textOf(const QString& part, const QString& dialogName = "对话框") const;
-
-    /// With real input, and long enough afterwards for a dialog to have answered and gone.
-    void tap(const ui::Item& item);
-    void tap(QPointF point);
-    void pressBack();
-
     QTemporaryDir folder;
     std::optional<services::LocalServices> services;
     GameManager game;
-    ui::Window window{{390, 844}};
+    ui::Window window{screenSize()};
     ScriptedDesktop desktop;
     std::optional<DesktopHost> host;
     自己写的安卓调用 receiver;
     QStringList toasts;
+    User user;
     Lifetime page;
 };
 

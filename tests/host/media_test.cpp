@@ -45,7 +45,8 @@ protected:
     /// A real video, with a last box that players skip and that brings the file to the size.
     QString videoOfSize(qint64 bytes) {
         const QString path = folder.filePath("婚礼 -1.mp4");
-        QProcess::execute("ffmpeg", QString("-v error -y -f lavfi -i testsrc=size=322x182:rate=10:duration=1").split(' ') << path);
+        QProcess::execute(
+            "ffmpeg", QString("-v error -y -f lavfi -i testsrc=size=322x182:rate=10:duration=1").split(' ') << path);
         QFile file(path);
         file.open(QIODevice::Append);
         const auto boxSize = qToBigEndian(quint32(bytes - file.size()));

@@ -12,7 +12,7 @@ protected:
     void awaitOffer() {
         server.announceUpdate(99.5, "app/Tavo.apk");
         检查更新();
-        ASSERT_TRUE(eventually([&] { return textOf("标题") == "发现新版本"; }));
+        ASSERT_TRUE(user.sees("发现新版本"));
     }
 
     ui::Item popup() const { return window.canvas().find("安卓更新下载"); }
@@ -35,15 +35,18 @@ TEST_F(Update, TheSameVersionIsOnlyAToast) {
 TEST_F(Update, ANewerVersionGivesOneDownloadAndOneInstall) {
     writeFile(apkFilePath(), "an older package");
     awaitOffer();
-    tap(dialog().child("确定"));
+    user.tap("对话框 > 确定");
     ASSERT_TRUE(eventually([] { return !installs().empty(); }));
     EXPECT_EQ(ui::Label(popup().child("下载进度文字")).text(), "正在更新...100%");
     EXPECT_EQ(readFile(apkFilePath()), package);
     EXPECT_TRUE(installs()[0]["data"].toString().startsWith("content://com.qmpx.ZvKorun.provider/"));
 
+    user.tap("知道了");
+    user.screenshot("安卓更新下载");
     server.forgetReceived();
     awaitOffer();
-    pressBack();
+    user.back();
+    user.settle();
     EXPECT_TRUE(server.bucketRequests().isEmpty());
     EXPECT_EQ(installs().size(), 1u);
 }
@@ -52,14 +55,14 @@ TEST_F(Update, CannotBeDeclinedAndInstallsNothingUnverified) {
     host->simulation().sdkVersion = 23;
     server.answer("Tavo.apk", "something else");
     awaitOffer();
-    pressBack();
+    user.back();
     ASSERT_TRUE(eventually([] { return logged("更新下载失败"); }));
     EXPECT_FALSE(popup());
     EXPECT_TRUE(installs().empty());
 
     server.clearFaults();
     awaitOffer();
-    pressBack();
+    user.back();
     ASSERT_TRUE(eventually([] { return !installs().empty(); }));
     EXPECT_EQ(installs()[0]["data"].toString(), "file://" + apkFilePath());
 }

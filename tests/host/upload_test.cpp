@@ -25,7 +25,9 @@ protected:
         获取传输中列表();
     }
 
-    static QStringList listed(const QString& method) { return native::call(native::uploadClass, method).toStringList(); }
+    static QStringList listed(const QString& method) {
+        return native::call(native::uploadClass, method).toStringList();
+    }
     static bool ended() { return 传输列表信息::传输中.empty(); }
 
     services::LocalServices& server = connect();
@@ -45,7 +47,7 @@ TEST_F(Uploads, RunAtOnceAndCompleteAfterTheirFiles) {
     ASSERT_TRUE(eventually(ended));
     EXPECT_EQ(server.scriptRequests("FileIsOK").value(0).field("id"), "12/3");
     EXPECT_TRUE(plan->上传完成);
-    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(user.misses("对话框"));
 }
 
 TEST_F(Uploads, AFailureIsToldAndListedUntilARetrySucceeds) {
@@ -55,9 +57,9 @@ TEST_F(Uploads, AFailureIsToldAndListedUntilARetrySucceeds) {
         fault();
         upload();
         ASSERT_TRUE(eventually(ended));
-        EXPECT_EQ(textOf("内容"), "《a_b》传输失败！");
+        EXPECT_TRUE(user.reads("对话框 > 内容", "《a_b》传输失败！"));
         EXPECT_EQ(listed("获取失败任务列表"), QStringList{"a_b_12/3"});
-        pressBack();
+        user.back();
         传输列表信息::传输失败.clear();
     }
     upload();

@@ -15,6 +15,7 @@ namespace tavo {
 GameManager::GameManager() {
     Sl实例 = this;
     加载Cfg();
+    SaveInfo = {}; // Anew, since the storefront's defaults come from the configuration.
     native::returnedToForeground().listen(lifetime_, [this] { 后台切回前台回调(); });
 }
 

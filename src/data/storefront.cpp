@@ -54,11 +54,12 @@ const json::Schema& 小程序数据::schema() {
 }
 
 小程序数据::小程序数据() {
-    const Config& config = GameManager::Sl实例->Cfg;
-    name = config.公司名称;
-    tel = config.电话;
-    address = config.地址;
-    introduce = config.签名;
+    if (const GameManager* game = GameManager::Sl实例) {
+        name = game->Cfg.公司名称;
+        tel = game->Cfg.电话;
+        address = game->Cfg.地址;
+        introduce = game->Cfg.签名;
+    }
 
     const QString bucket = 文件网络传输::OssHttps目录头();
     ads_logo = bucket + "ZvTavO/公共/SR/默认头像.png" + 文件网络传输::reencodeAsJpeg;

@@ -154,7 +154,7 @@ TEST_F(Refresh, PlansAreHiddenOnceAndRetagged) {
 
 TEST_F(Refresh, MalformedMessagesAreLoggedAndChangeNothing) {
     const std::vector<std::pair<企业版刷新分类, QStringList>> cases{
-        {企业版刷新分类(3), {}}, {档期数据同步, {}},      {档期数据同步, {"null"}},
+        {企业版刷新分类(3), {}}, {档期数据同步, {}},           {档期数据同步, {"null"}},
         {刷新流水账单, {"{"}},   {刷新人员信息, {"全部成员"}}, {刷新隐藏方案, {"x", "1", "True", ""}},
     };
     for (const auto& [category, texts] : cases)

@@ -84,7 +84,9 @@ private:
     void Set提示文字(const QString& text) override { calls << "Set提示文字 " + text; }
     void Open设备管理() override { calls << "Open设备管理"; }
     void openCreateOrJoin() override { calls << "openCreateOrJoin"; }
-    void 结果回调(bool success, const QString& text) override { calls << (success ? "结果回调 +" : "结果回调 -") + text; }
+    void 结果回调(bool success, const QString& text) override {
+        calls << (success ? "结果回调 +" : "结果回调 -") + text;
+    }
     void 刷新登录信息看看是不是加入成功了() override { calls << "刷新登录信息看看是不是加入成功了"; }
     void 加入企业被拒绝(const QString& tel) override { calls << "加入企业被拒绝 " + tel; }
 

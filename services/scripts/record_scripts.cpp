@@ -32,12 +32,6 @@ QString saveBill(const Call& call) {
     return success;
 }
 
-QString listBills(const Call& call) {
-    const Records& records = call.store.records;
-    return jsonList(call.isTrue("管理员") ? records.all(RecordKind::Bill, call["tel"])
-                                          : records.ownedBy(RecordKind::Bill, call["tel"], call["归属人"]));
-}
-
 QString createPlan(const Call& call) {
     parseObject(call["json"]);
     call.store.records.createPlan(call.nonEmpty("tel"), call.nonEmpty("唯一ID"), call["json"]);
@@ -113,7 +107,7 @@ ScriptTable recordScripts() {
         {"QiYe/Save/change/xiugailiulanjilu", saveRecord(Visit, "唯一码", "json")},
         {"QiYe/Save/change/Deleteliulanjilu", deleteRecord(Visit)},
 
-        {"QiYe/Save/BillFlow/Get_zongZhangDanLiuShui", listBills},
+        {"QiYe/Save/BillFlow/Get_zongZhangDanLiuShui", listOwnRecords(Bill, "tel", "归属人")},
         {"QiYe/Save/BillFlow/SynchronizeBilling", saveBill},
         {"QiYe/Save/BillFlow/DeleteBilling", deleteRecord(Bill)},
 

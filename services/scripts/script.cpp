@@ -21,12 +21,17 @@ QString Call::nonEmpty(const QString& name) const {
     return value;
 }
 
-bool Call::isTrue(const QString& name) const {
-    return (*this)[name].compare(u"True", Qt::CaseInsensitive) == 0;
-}
-
 Script listRecords(RecordKind kind) {
     return [=](const Call& call) { return jsonList(call.store.records.all(kind, call["tel"])); };
+}
+
+Script listOwnRecords(RecordKind kind, const char* enterpriseField, const char* ownerField) {
+    return [=](const Call& call) {
+        const Records& records = call.store.records;
+        const bool isAdministrator = call["管理员"].compare(u"True", Qt::CaseInsensitive) == 0;
+        return jsonList(isAdministrator ? records.all(kind, call[enterpriseField])
+                                        : records.ownedBy(kind, call[enterpriseField], call[ownerField]));
+    };
 }
 
 Script saveRecord(RecordKind kind, const char* codeField, const char* jsonField) {

@@ -20,7 +20,6 @@ struct Call {
     /// The field, which may be empty.
     QString operator[](const QString& name) const;
     QString nonEmpty(const QString& name) const;
-    bool isTrue(const QString& name) const;
 };
 
 using Script = std::function<QString(const Call&)>;
@@ -35,10 +34,12 @@ ScriptTable recordScripts();
 ScriptTable peopleScripts();
 ScriptTable storefrontScripts();
 
-// The scripts that many paths share. They find the enterprise in the field "tel".
+// The scripts that many paths share. Unless told otherwise, they find the enterprise in the field "tel".
 enum class RecordKind;
 enum class Document;
 Script listRecords(RecordKind kind);
+/// An administrator gets everyone's.
+Script listOwnRecords(RecordKind kind, const char* enterpriseField, const char* ownerField);
 Script saveRecord(RecordKind kind, const char* codeField, const char* jsonField);
 Script deleteRecord(RecordKind kind);
 /// `whenUnset` is an empty JSON value rather than no text, after which the app would keep what it has.

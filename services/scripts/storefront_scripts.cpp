@@ -14,12 +14,6 @@ QString saveShare(const Call& call) {
     return success;
 }
 
-QString listShares(const Call& call) {
-    const Records& records = call.store.records;
-    return jsonList(call.isTrue("管理员") ? records.all(RecordKind::Share, call["企业tel"])
-                                          : records.ownedBy(RecordKind::Share, call["企业tel"], call["人员tel"]));
-}
-
 QString publishStorefront(const Call& call) {
     parseObject(call["json"]);
     call.store.records.setDocument(Document::Storefront, call.nonEmpty("tel"), call["json"]);
@@ -55,7 +49,7 @@ QString listVisitors(const Call& call) {
 ScriptTable storefrontScripts() {
     using enum Document;
     return {
-        {"QiYe/Save/SmallRoutine/Get_FenXiang", listShares},
+        {"QiYe/Save/SmallRoutine/Get_FenXiang", listOwnRecords(RecordKind::Share, "企业tel", "人员tel")},
         {"QiYe/Save/SmallRoutine/SyncFenXiang", saveShare},
 
         {"QiYe/Save/Get_zongSRFangAn", listRecords(RecordKind::StorefrontPlan)},

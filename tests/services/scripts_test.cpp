@@ -119,6 +119,17 @@ TEST_F(ScriptReplies, TheStorefrontHasSixTextsAndItsLikesInOrder) {
     EXPECT_EQ(column(script("sr/GetUserinfo", {{"ids", "a;unknown;"}}), "昵称"), QStringList{"访客"});
 }
 
+TEST_F(ScriptReplies, StorefrontPlansAndNicknamesAreSaved) {
+    for (const char* code : {"B", "gone", "A"})
+        script("QiYe/Save/SmallRoutine/SyncSRFangAn",
+               {{"tel", owner}, {"小程序方案id", code}, {"Json", jsonText(QJsonObject{{"名称", code}})}});
+    script("QiYe/Save/SmallRoutine/DeleteSRFangAn", {{"tel", owner}, {"唯一码", "gone"}});
+    EXPECT_EQ(column(script("QiYe/Save/Get_zongSRFangAn", {{"tel", owner}}), "名称"), (QStringList{"B", "A"}));
+
+    script("QiYe/zhanghao/XiuGaiqiyenicheng", {{"qytel", owner}, {"tel", staff}, {"昵称", "新昵称"}});
+    EXPECT_EQ(logIn(staff).login["企业内昵称"].toString(), "新昵称");
+}
+
 TEST_F(ScriptReplies, NoticesAreNumberedAndReadOnce) {
     const QString notice = jsonText(QJsonObject{{"Id", 0}, {"企业账号", owner}, {"已读人员", QString(owner + ';')}});
     script("QiYe/Notice/AddNotice", {{"通知json", notice}});

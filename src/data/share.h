@@ -8,6 +8,8 @@
 
 namespace tavo {
 
+enum class 查看素材类型;
+
 /// The content of one share. Its paths are addresses in storage.
 struct Share {
     /// Names the list that a block is in: `Texts`, `SeparatePicturePaths` or `Combined`.
@@ -15,6 +17,13 @@ struct Share {
 
     /// A picture, panorama or video.
     struct PathAndDataType {
+        PathAndDataType() = default;
+        PathAndDataType(QString 元数据的路径, QString 封面图的路径, 查看素材类型 kind, QString caption = {})
+            : dataPath(std::move(元数据的路径)),
+              TexturePath(std::move(封面图的路径)),
+              Type(static_cast<int>(kind)),
+              text(std::move(caption)) {}
+
         QString dataPath;
         QString TexturePath; ///< The picture that stands for it.
         int Type = -1;       ///< A `查看素材类型`.

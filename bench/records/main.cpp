@@ -71,10 +71,10 @@ double quickest(auto work) {
 double readRatio() {
     const Texts texts = makeTexts(scheduleCount);
     const QByteArray schedules = texts.schedules.toUtf8(), bills = texts.bills.toUtf8();
-    const double ours = quickest([&] {
-        return std::pair(json::readUtf8<List<档期信息>>(schedules), json::readUtf8<List<账单流水>>(bills));
-    });
-    return ours / quickest([&] { return std::pair(QJsonDocument::fromJson(schedules), QJsonDocument::fromJson(bills)); });
+    const double ours = quickest(
+        [&] { return std::pair(json::readUtf8<List<档期信息>>(schedules), json::readUtf8<List<账单流水>>(bills)); });
+    return ours /
+           quickest([&] { return std::pair(QJsonDocument::fromJson(schedules), QJsonDocument::fromJson(bills)); });
 }
 
 double writeRatio() {

@@ -1,5 +1,6 @@
 // How a schedule is created, saved, announced and deleted.
 #include "data/game_manager.h"
+#include "data/storage_keys.h"
 #include "link/media_transfer.h"
 #include "link/script_queue.h"
 #include "platform/json/json.h"
@@ -52,17 +53,11 @@ struct Deletion {
     }
 };
 
-Task<> deleteFiles(QString folder) {
-    QStringList keys = co_await 文件网络传输::输出oss目录下所有文件(folder);
-    // The listing also holds the folders whose names merely begin like this one's.
-    keys.removeIf([&](const QString& key) { return !key.startsWith(folder + "/"); });
-    if (!keys.isEmpty())
-        文件网络传输::删除oss上的文件s(keys);
-}
-
 Task<> deleteEverywhere(档期信息 schedule, Action done) {
     const QString account = GameManager::Sl实例->企业版所属账号;
-    co_await deleteFiles("ZvTavO/用户/" + account + "/企业版/档期数据/" + schedule.code());
+    const QStringList files = co_await storageKeys::inFolder(storageKeys::scheduleData() + schedule.code());
+    if (!files.isEmpty())
+        文件网络传输::删除oss上的文件s(files);
 
     if (const auto latest = saveInfo().总档期.find(schedule.code()))
         schedule = *latest;

@@ -145,8 +145,8 @@ TEST_F(RecordSync, DeletingAScheduleTakesItsFilesAndVisitAndUnlinksItsBills) {
     QStringList scripts;
     for (const auto& request : server.scriptRequests("/Save/"))
         scripts << request.path.section('/', -1);
-    EXPECT_THAT(scripts,
-                ElementsAre("Deletedangqi.php", "SynchronizeBilling.php", "Deleteliulanjilu.php", "Deleteliulanjilu.php"));
+    EXPECT_THAT(scripts, ElementsAre("Deletedangqi.php", "SynchronizeBilling.php", "Deleteliulanjilu.php",
+                                     "Deleteliulanjilu.php"));
 }
 
 TEST_F(RecordSync, TwoSchedulesWithoutAVisitAreBothDeleted) {
@@ -220,7 +220,7 @@ TEST_F(RecordSync, TheNoticeOfANewBillNamesItsOrder) {
         settle();
         bill->新建流水发送通知信息();
         QStringList texts;
-        EXPECT_TRUE(eventually([&] { return !(texts = sent(AgreementType::)).isEmpty(); }));
+        EXPECT_TRUE(eventually([&] { return !(texts = sent(AgreementType::TavO企业版解析通知)).isEmpty(); }));
         const 通知 told = json::read<企业版Socket通知内容>(texts.value(0)).通知;
         EXPECT_EQ(told.跳转信息, bill->code());
         return (told.标题 + "|" + told.内容).toStdString();

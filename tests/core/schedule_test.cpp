@@ -101,8 +101,13 @@ TEST_F(Schedule, AQuickChangeAppendsOneAdjustmentLineAndThenRewritesIt) {
 }
 
 TEST_F(Schedule, TitlesAndSearchDependOnTheKindOfEvent) {
-    schedule->信息表 = 基础信息{
-        .联系人2电话 = "13912345678", .新郎 = "Tom", .新娘 = "娘", .宝宝名 = "宝", .寿星名 = "寿", .负责人1 = "甲", .负责人2 = "乙"};
+    schedule->信息表 = 基础信息{.联系人2电话 = "13912345678",
+                                .新郎 = "Tom",
+                                .新娘 = "娘",
+                                .宝宝名 = "宝",
+                                .寿星名 = "寿",
+                                .负责人1 = "甲",
+                                .负责人2 = "乙"};
     const auto bill = addBill(1);
     for (int kind = 0; const char* title : {"Tom  娘", "宝  甲", "寿  甲", "甲  乙", "甲  乙", "甲  乙"}) {
         schedule->档期的类型 = 档期类型(kind++);

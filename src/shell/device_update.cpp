@@ -2,9 +2,10 @@
 #include "link/media_transfer.h"
 #include "link/scripts.h"
 #include "platform/data_folder.h"
-#include "platform/json/json.h"
+#include "platform/json/value.h"
 #include "platform/log.h"
 #include "platform/native.h"
+#include "platform/number_format.h"
 #include "shell/device.h"
 #include "shell/update_popup.h"
 
@@ -45,13 +46,23 @@ void startDownload(const QString& key) {
     popup.start(downloadAndInstall(popup, key));
 }
 
+/// The script may give the version as a number or as a text.
+更新信息 readRow(const json::Value& row) {
+    const QString versionText = row["版本号"].text().remove('"');
+    const auto version = parseDouble(versionText);
+    if (!version)
+        throw Error("版本号不是数字：" + versionText);
+    return {row["软件类型"].as<QString>(), *version, row["下载地址"].as<QString>()};
+}
+
 Task<> checkForUpdate() {
     const QString reply = co_await 功能相关::访问Php("Zvtavo/QiYe/Checkforupdates.php", {{"软件", 更新信息::ownType}});
     if (reply.isEmpty())
         co_return;
-    const auto rows = json::read<List<更新信息>>(reply);
-    if (!rows.empty() && rows.front()->newerThanThisApp())
-        执行软件更新(*rows.front());
+    const auto rows = json::Value::parse(reply).elements();
+    const 更新信息 newest = rows.empty() ? 更新信息() : readRow(rows.front());
+    if (newest.newerThanThisApp())
+        执行软件更新(newest);
     else
         发送吐司("软件已经是最新!");
 }

@@ -62,16 +62,17 @@ TEST_F(Dialogs, TwoButtonsRunOneActionOrNone) {
 
 TEST_F(Dialogs, TheSpinnerStaysUntilItIsReleasedAndAToastGoesByItself) {
     auto spinner = host->showSpinner("加载中", "获取存档信息...");
-    发送吐司("已保存");
-    发送吐司("已保存");
     user.back();
     EXPECT_TRUE(user.reads("加载框 > 内容", "获取存档信息..."));
-    EXPECT_EQ(window.overlay().child("吐司栏").children().size(), 1u);
     user.screenshot("加载框");
-
     spinner.reset();
-    pass(3s);
     EXPECT_TRUE(user.misses("加载框"));
+
+    发送吐司("已保存");
+    发送吐司("已保存");
+    EXPECT_EQ(window.overlay().child("吐司栏").children().size(), 1u);
+    user.screenshot("吐司");
+    user.wait(3s);
     EXPECT_FALSE(window.overlay().find("吐司"));
 }
 

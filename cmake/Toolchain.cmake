@@ -30,6 +30,3 @@ if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=1 ${CCACHE})
 endif()
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-
-# GCC 12's standard library deprecates a function that its own std::stable_sort calls, and Clang 19 reports that.
-add_compile_options(-Wno-deprecated-declarations)

@@ -5,8 +5,7 @@
 #include "data/enterprise.h"
 #include "data/save_info.h"
 #include "platform/event.h"
-
-#include <map>
+#include "platform/shared_tasks.h"
 
 namespace tavo {
 
@@ -48,8 +47,8 @@ public:
 
     Event<> 后台切回前台回调;
 
-    /// The picture downloads in flight, by their key. A second request listens to the first one's event.
-    std::map<QString, Event<QImage>> 后台下载任务;
+    /// The picture downloads in flight, by their key. A second request joins the first.
+    SharedTasks<QImage> 后台下载任务;
 
     /// The login phone; "" when nobody has logged in on this device.
     QString 用户账号() const;

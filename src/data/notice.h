@@ -41,6 +41,8 @@ struct 通知 {
     /// Announces a new order to the administrators, if the schedule has exactly one income entry.
     static void 根据档期判断是否第一次收款发送新建订单通知(const 档期信息& Dqxx);
 
+    bool unreadBy(const QString& phone) const { return !已读人员.split(';').contains(phone); }
+
     void 设置类型(通知类型枚举 type);
 
     /// What `类型` names, by name or by number; none for any other text.

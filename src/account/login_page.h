@@ -1,0 +1,48 @@
+// The login form. It lies under the page stack, and is there until a login has succeeded.
+#pragma once
+
+#include "shell/page.h"
+
+namespace tavo {
+
+class 登录与注册 : public ui::Component {
+public:
+    登录与注册();
+
+    /// Null once a login has succeeded.
+    static 登录与注册* instance();
+
+    /// The server has greeted: logs in unaided where that is allowed, and opens the form otherwise.
+    void 初始化();
+
+    /// Checks the form and sends the login.
+    void 发送登录命令();
+
+    void 强制同意协议() { 同意协议.setOn(true); }
+    void Set提示文字(const QString& text) { 提示文字.setText(text); }
+
+    const ui::Field 账号inp = child("账号inp");
+    const ui::Field 密码inp = child("密码inp");
+
+private:
+    void onDestroy() override;
+
+    Task<> prepare();
+    void openForm();
+    QString formError() const;
+
+    void 不登陆进入软件();
+    void 预览模式返回登录();
+    bool takeBackKey();
+
+    ui::Button 登录 = child("登录");
+    ui::Button 暂时不登陆 = child("暂时不登陆");
+    ui::Label 提示文字 = child("提示文字");
+    ui::Label 版本号TEXT = child("版本号TEXT");
+    ui::Toggle 同意协议 = child("同意协议");
+
+    std::vector<ui::Button> previewExits_;
+    std::optional<Duration> lastBackPressedTime;
+};
+
+} // namespace tavo

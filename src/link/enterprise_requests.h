@@ -1,0 +1,25 @@
+// The requests that fetch the enterprise's lists into memory. Each throws when it fails or its reply cannot be read,
+// and then leaves its list as it was.
+#pragma once
+
+#include "platform/task.h"
+
+namespace tavo::reload {
+
+// An empty reply changes nothing.
+Task<> schedules();
+Task<> visits();
+Task<> businesses();
+/// A staff member gets only their own.
+Task<> bills();
+Task<> officialTags();
+Task<> hiddenPlans();
+/// The storefront's name, introduction, address, phone and pictures.
+Task<> storefrontDetails();
+
+/// The owner first, then the administrators, then the staff.
+Task<> members();
+/// Those that the user may see, newest first, and the unread ones among them.
+Task<> notices();
+
+} // namespace tavo::reload

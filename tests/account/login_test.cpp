@@ -1,0 +1,71 @@
+#include "journey/journey.h"
+
+#include <QDirIterator>
+
+namespace tavo::test {
+namespace {
+
+class Login : public Journey {
+protected:
+    Login() : Journey(Seed::Accounts) {}
+};
+
+TEST_F(Login, HintsAtWhatIsWrongAndThenLetsTheUserIn) {
+    Device& user = start();
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"", "", "账号不能为空"},
+        {demo::owner.phone, "", "密码不能为空"},
+        {"1234567890", "x", "手机号格式不正确！"},
+        {"1234567890a", "x", "手机号格式不正确！"},
+        {demo::owner.phone, "a" + fieldSeparator, "密码包含不允许的字符"},
+    };
+    for (const auto& [phone, typed, hint] : cases) {
+        submitLogin(user, phone, typed);
+        EXPECT_TRUE(user.reads("提示文字", hint));
+    }
+    EXPECT_TRUE(server.frames(1001).isEmpty());
+
+    submitLogin(user, demo::owner.phone, "wrong");
+    EXPECT_TRUE(user.sees("*密码错误"));
+    user.screenshot("登录");
+
+    submitLogin(user, demo::owner.phone);
+    EXPECT_TRUE(user.sees("底部导航"));
+    EXPECT_TRUE(user.misses("登录与注册"));
+}
+
+TEST_F(Login, ARestartNeedsNoTypingAndNoFileHoldsThePassword) {
+    quit(logInOther(demo::staff, "phone"));
+    server.forgetReceived();
+
+    start("phone").perform("loaded", {});
+    EXPECT_TRUE(server.scriptRequests("GetHLFA.php").isEmpty());
+    for (QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+        QFile file(files.next());
+        EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains(password)) << qPrintable(file.fileName());
+    }
+}
+
+TEST_F(Login, AfterTwoDaysTheFormAsksAgain) {
+    quit(logInOther(demo::staff, "phone"));
+    setClock(DateTime::now() + 48h);
+    Device& user = start("phone");
+    EXPECT_TRUE(user.sees("暂时不登陆"));
+    EXPECT_EQ(user.text("账号inp"), demo::staff.phone);
+    EXPECT_EQ(user.text("密码inp"), "");
+}
+
+TEST_F(Login, TwoQuickBackPressesQuit) {
+    Device& user = start();
+    ASSERT_TRUE(user.sees("暂时不登陆"));
+    user.back();
+    user.wait(1s);
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.toasts, QStringList(2, "再按一次退出ZorvekKorun"));
+    EXPECT_EQ(user.desktop.quits, 0);
+    user.key(Qt::Key_Escape);
+    EXPECT_EQ(user.desktop.quits, 1);
+}
+
+} // namespace
+} // namespace tavo::test

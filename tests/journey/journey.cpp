@@ -1,0 +1,53 @@
+#include "journey/journey.h"
+
+namespace tavo::test {
+
+Journey::Journey(Seed seed) : server(folder.filePath("services"), seeded(seed)) {}
+
+Journey::~Journey() = default;
+
+Device& Journey::start(const QString& name, bool agreed, const Simulation& simulation) {
+    return device_.emplace(DeviceOptions{server.settingsPath(), folderOf(name), agreed, simulation});
+}
+
+OtherDevice& Journey::startOther(const QString& name, bool agreed) {
+    OtherDevice& device = others_.emplace_back(DeviceOptions{server.settingsPath(), folderOf(name), agreed});
+    if (clock_)
+        device.perform("setClock", {clock_->toString("G")});
+    return device;
+}
+
+void Journey::quit(OtherDevice& device) {
+    others_.remove_if([&](const OtherDevice& other) { return &other == &device; });
+}
+
+void Journey::submitLogin(User& user, const QString& phone, const QString& withPassword) {
+    user.type("账号inp", phone);
+    user.type("密码inp", withPassword);
+    if (!user.property("同意协议", "checked").toBool())
+        user.tap("同意协议");
+    user.tap("登录");
+}
+
+Device& Journey::logIn(const demo::Account& account) {
+    Device& device = start();
+    submitLogin(device, account.phone);
+    device.perform("loaded", {});
+    return device;
+}
+
+OtherDevice& Journey::logInOther(const demo::Account& account, const QString& name) {
+    OtherDevice& device = startOther(name);
+    submitLogin(device, account.phone);
+    device.perform("loaded", {});
+    return device;
+}
+
+void Journey::setClock(DateTime now) {
+    clock_ = now;
+    setWallClock(now);
+    for (OtherDevice& other : others_)
+        other.perform("setClock", {now.toString("G")});
+}
+
+} // namespace tavo::test

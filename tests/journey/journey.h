@@ -1,0 +1,57 @@
+// The fixture of tests that use the real pages against the local services.
+#pragma once
+
+#include "journey/other_device.h"
+#include "platform/date_time.h"
+#include "services/demo/demo.h"
+#include "services/local_services.h"
+#include "support/seeded.h"
+#include "support/test.h"
+
+#include <QTemporaryDir>
+
+#include <list>
+
+namespace tavo::test {
+
+namespace demo = services::demo;
+
+/// Starts with the demo enterprise. For one without orders and bills, derive with `Journey(Seed::Accounts)`.
+class Journey : public testing::Test {
+protected:
+    using Seed = services::Seed;
+
+    static constexpr const char* password = demoPassword;
+
+    explicit Journey(Seed seed = Seed::Demo);
+    ~Journey() override;
+
+    /// Starts the app in this process, where the test can also look at its data. Once a test.
+    Device& start(const QString& name = "phone", bool agreed = true, const Simulation& simulation = {});
+    /// Starts it in another process. Under the name of a device that has quit, that device starts again.
+    OtherDevice& startOther(const QString& name = "other", bool agreed = true);
+    void quit(OtherDevice& device);
+
+    /// Fills the login form and sends it.
+    static void submitLogin(User& user, const QString& phone, const QString& withPassword = password);
+
+    /// Start a device, log in and wait for the main page with its data.
+    Device& logIn(const demo::Account& account = demo::owner);
+    OtherDevice& logInOther(const demo::Account& account, const QString& name = "other");
+
+    /// Sets the wall clock of the devices that run, and of those started later.
+    void setClock(DateTime now);
+
+    /// The data folder of the device with this name.
+    QString folderOf(const QString& name = "phone") const { return folder.filePath(name); }
+
+    QTemporaryDir folder;
+    services::LocalServices server;
+
+private:
+    std::optional<DateTime> clock_;
+    std::optional<Device> device_;
+    std::list<OtherDevice> others_;
+};
+
+} // namespace tavo::test

@@ -10,7 +10,8 @@ namespace tavo::test {
 namespace {
 
 void send(QLocalSocket& socket, const QString& text, const QVariant& value) {
-    QDataStream(&socket) << text << value;
+    QDataStream stream(&socket);
+    stream << text << value;
     socket.flush();
 }
 

@@ -23,7 +23,7 @@ void pump() {
 }
 
 bool eventually(const std::function<bool()>& condition) {
-    const QDeadlineTimer deadline(30s);
+    const QDeadlineTimer deadline(qEnvironmentVariable("TAVO_PATIENCE", "30").toInt() * 1s);
     while (!condition()) {
         if (deadline.hasExpired())
             return false;

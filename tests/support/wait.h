@@ -12,7 +12,7 @@ namespace tavo::test {
 /// animations cost no time; otherwise it follows real time.
 void pump();
 
-/// Pumps until the condition holds. False when it still does not after a generous while.
+/// Pumps until the condition holds. False when it still does not after 30 s, or TAVO_PATIENCE seconds.
 [[nodiscard]] bool eventually(const std::function<bool()>& condition);
 
 /// Lets `time` pass on the frame clock at once, with events handled in between.

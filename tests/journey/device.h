@@ -12,7 +12,7 @@ struct DeviceOptions {
     QString dataFolder;
     /// Whether the user agreement was accepted in an earlier run.
     bool agreed = true;
-    Simulation simulation;
+    Simulation simulation{};
 };
 
 class Device : public User {

@@ -19,10 +19,12 @@ QSize parseSize(const QString& text) {
 } // namespace
 
 Options parseOptions(const QStringList& arguments) {
-    const QCommandLineOption settings("settings", "The deployment settings. Default: settings.ini in the data folder.", "FILE");
+    const QCommandLineOption settings("settings", "The deployment settings. Default: settings.ini in the data folder.",
+                                      "FILE");
     const QCommandLineOption data("data-dir", "This device's folder. Two folders are two devices.", "DIR",
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    const QCommandLineOption size("size", "The window's size: 390x844 for a phone, 820x1180 for a tablet.", "WxH", "390x844");
+    const QCommandLineOption size("size", "The window's size: 390x844 for a phone, 820x1180 for a tablet.", "WxH",
+                                  "390x844");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Plans, orders and bills for wedding and event planners.");

@@ -33,7 +33,8 @@ Task<> fetch(Target* target, QString script) {
 
 bool visibleToUser(const 通知& notice) {
     const 企业内权限 role = game().企业内权限;
-    return notice.权限 <= static_cast<int>(role) && (role == 企业内权限::所有者 || notice.发出时间 > game().加入企业时间);
+    return notice.权限 <= static_cast<int>(role) &&
+           (role == 企业内权限::所有者 || notice.发出时间 > game().加入企业时间);
 }
 
 } // namespace
@@ -73,7 +74,9 @@ Task<> storefrontDetails() {
     const auto texts = json::read<QStringList>(reply);
     if (texts.size() < 6)
         throw Error("小程序信息不完整");
-    const auto textOr = [&](int index, const QString& fallback) { return texts[index].isEmpty() ? fallback : texts[index]; };
+    const auto textOr = [&](int index, const QString& fallback) {
+        return texts[index].isEmpty() ? fallback : texts[index];
+    };
     const Config& config = game().Cfg;
     storefront->name = textOr(0, config.公司名称);
     storefront->introduce = textOr(1, config.签名);

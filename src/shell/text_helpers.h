@@ -14,6 +14,7 @@ QString lastLetter(const QString& name);
 
 /// Runs `修改` on every change of the text, and `保存回调` when editing ends with another text than was last saved.
 /// What the field holds at this call counts as saved.
-void Vtq_InputField修改调用(const ui::Field& inputField, std::function<void(const QString&)> 修改, Action 保存回调 = {});
+void Vtq_InputField修改调用(const ui::Field& inputField, std::function<void(const QString&)> 修改,
+                            Action 保存回调 = {});
 
 } // namespace tavo

@@ -40,9 +40,11 @@ TEST_F(Login, ARestartNeedsNoTypingAndNoFileHoldsThePassword) {
 
     start("phone").perform("loaded", {});
     EXPECT_TRUE(server.scriptRequests("GetHLFA.php").isEmpty());
-    for (QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();) {
+    for (QDirIterator files(folder.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();) {
         QFile file(files.next());
-        EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains(password)) << qPrintable(file.fileName());
+        EXPECT_FALSE(file.open(QIODevice::ReadOnly) && file.readAll().contains(password))
+            << qPrintable(file.fileName());
     }
 }
 

@@ -33,8 +33,9 @@ std::optional<std::pair<QString, QVariant>> receive(QLocalSocket& socket) {
 OtherDevice::OtherDevice(const DeviceOptions& options) {
     server_.listen("tavo-" + QUuid::createUuid().toString(QUuid::Id128));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QCoreApplication::applicationDirPath() + "/test_device",
-                   {server_.fullServerName(), options.settingsFile, options.dataFolder, options.agreed ? "agreed" : "new"});
+    process_.start(
+        QCoreApplication::applicationDirPath() + "/test_device",
+        {server_.fullServerName(), options.settingsFile, options.dataFolder, options.agreed ? "agreed" : "new"});
     if (!eventually([this] { return server_.hasPendingConnections(); }))
         throw Error("The other device did not start");
     socket_ = server_.nextPendingConnection();
@@ -61,7 +62,8 @@ int OtherDevice::serve(const QStringList& arguments) {
     socket.connectToServer(arguments.at(1));
     if (!socket.waitForConnected())
         return 1;
-    Device device({.settingsFile = arguments.at(2), .dataFolder = arguments.at(3), .agreed = arguments.at(4) == "agreed"});
+    Device device(
+        {.settingsFile = arguments.at(2), .dataFolder = arguments.at(3), .agreed = arguments.at(4) == "agreed"});
     while (const auto request = receive(socket)) {
         try {
             send(socket, {}, device.perform(request->first, request->second.toList()));

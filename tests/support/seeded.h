@@ -39,8 +39,8 @@ inline services::Options seeded(services::Seed seed) {
         if (lock.tryLock(200) && !QFileInfo::exists(folder + "/complete")) {
             removeFolder(folder);
             {
- const services::LocalServices seeding(folder, {.seed = seed, .password = demoPassword});
-}
+                const services::LocalServices seeding(folder, {.seed = seed, .password = demoPassword});
+            }
             writeFile(folder + "/complete", {});
         }
     }

@@ -12,28 +12,28 @@ namespace tavo {
 
 namespace {
 
-enum class Form { Text, Name, Address, Base, Folder };
+enum class Kind { Text, Name, Address, Base, Folder };
 
 struct Entry {
     const char* key;
     QString Settings::* member;
-    Form form;
+    Kind kind;
     bool required;
 };
 
 constexpr const char* portKey = "server/port";
 constexpr const char* linksGroup = "links";
 constexpr Entry entries[] = {
-    {"server/host", &Settings::serverHost, Form::Name, true},
-    {"server/scripts", &Settings::scriptsBase, Form::Base, true},
-    {"server/likes", &Settings::likesBase, Form::Base, true},
-    {"storage/public", &Settings::storagePublic, Form::Folder, true},
-    {"storage/region", &Settings::storageRegion, Form::Name, true},
-    {"device/ip", &Settings::deviceIp, Form::Text, false},
-    {"share/mini_program_id", &Settings::miniProgramId, Form::Text, false},
-    {"share/fallback", &Settings::shareFallback, Form::Address, false},
-    {"completion/address", &Settings::completionBase, Form::Base, false},
-    {"completion/key", &Settings::completionKey, Form::Text, false},
+    {"server/host", &Settings::serverHost, Kind::Name, true},
+    {"server/scripts", &Settings::scriptsBase, Kind::Base, true},
+    {"server/likes", &Settings::likesBase, Kind::Base, true},
+    {"storage/public", &Settings::storagePublic, Kind::Folder, true},
+    {"storage/region", &Settings::storageRegion, Kind::Name, true},
+    {"device/ip", &Settings::deviceIp, Kind::Text, false},
+    {"share/mini_program_id", &Settings::miniProgramId, Kind::Text, false},
+    {"share/fallback", &Settings::shareFallback, Kind::Address, false},
+    {"completion/address", &Settings::completionBase, Kind::Base, false},
+    {"completion/key", &Settings::completionKey, Kind::Text, false},
 };
 
 class Reader {
@@ -45,20 +45,20 @@ public:
     }
 
     /// Empty for an optional setting that is left out.
-    QString text(const QString& key, Form form, bool required) const {
+    QString text(const QString& key, Kind kind, bool required) const {
         const QVariant stored = file_.value(key);
         // QSettings takes a value with commas for a list.
         const QString value =
             stored.typeId() == QMetaType::QStringList ? stored.toStringList().join(',') : stored.toString();
         if (value.isEmpty() && required)
             fail(key, "is missing");
-        if (value.isEmpty() || form == Form::Text)
+        if (value.isEmpty() || kind == Kind::Text)
             return value;
-        return form == Form::Name ? name(key, value) : address(key, value, form);
+        return kind == Kind::Name ? name(key, value) : address(key, value, kind);
     }
 
     int port() const {
-        const int port = text(portKey, Form::Text, true).toInt();
+        const int port = text(portKey, Kind::Text, true).toInt();
         if (port < 1 || port > 65535)
             fail(portKey, "must be a number from 1 to 65535");
         return port;
@@ -68,7 +68,7 @@ public:
         QMap<QString, QString> links;
         for (const QString& key : file_.allKeys()) {
             if (key.section('/', 0, 0) == linksGroup)
-                links.insert(key.section('/', 1), text(key, Form::Address, true));
+                links.insert(key.section('/', 1), text(key, Kind::Address, true));
         }
         return links;
     }
@@ -80,15 +80,15 @@ private:
         return value;
     }
 
-    QString address(const QString& key, QString value, Form form) const {
+    QString address(const QString& key, QString value, Kind kind) const {
         const QUrl url(value, QUrl::StrictMode);
         if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https"))
             fail(key, "must be an http:// or https:// address");
-        if (form == Form::Address)
+        if (kind == Kind::Address)
             return value;
         while (value.endsWith('/'))
             value.chop(1);
-        return form == Form::Folder ? value + '/' : value;
+        return kind == Kind::Folder ? value + '/' : value;
     }
 
     [[noreturn]] void fail(const QString& key, const QString& complaint) const {
@@ -110,7 +110,7 @@ Settings loadSettings(const QString& path) {
     const Reader reader(path);
     Settings values;
     for (const Entry& entry : entries) {
-        if (const QString value = reader.text(entry.key, entry.form, entry.required); !value.isEmpty())
+        if (const QString value = reader.text(entry.key, entry.kind, entry.required); !value.isEmpty())
             values.*entry.member = value;
     }
     values.serverPort = reader.port();

@@ -21,6 +21,7 @@ public:
     // The tabs, for the pages that work with them. Each is set by its own folder and lasts as long as the app.
     class _1主页看图* 主页看图 = nullptr;
     class 订单页面* 订单页面 = nullptr;
+    class 账单目录* 账单流水页面 = nullptr;
     class 通知UI页面* 通知页面 = nullptr;
 
     /// Where a tab's component puts its template: "方案", "订单", "账单", "通知" or "我的".

@@ -23,7 +23,7 @@ void DeviceTest::actAs(const demo::Account& account) {
     }
 }
 
-CoreTest::CoreTest() : server(folder.path(), {.seed = services::Seed::Accounts, .password = password}) {
+CoreTest::CoreTest() : server(folder.path(), seeded(services::Seed::Accounts)) {
     settings() = loadSettings(server.settingsPath());
 }
 

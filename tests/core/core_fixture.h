@@ -8,6 +8,7 @@
 #include "recorded_screens.h"
 #include "services/demo/demo.h"
 #include "services/local_services.h"
+#include "support/seeded.h"
 #include "support/test.h"
 
 #include <QTemporaryDir>
@@ -31,7 +32,7 @@ protected:
 /// The same with a link, and the local services holding the demo accounts.
 class CoreTest : public DeviceTest {
 protected:
-    static constexpr const char* password = "correct horse";
+    static constexpr const char* password = demoPassword;
 
     CoreTest();
     ~CoreTest() override { appLifetime().reset(); }

@@ -20,6 +20,7 @@ T.TextField {
     font.family: Theme.family
     font.pixelSize: Theme.body
     color: Theme.ink
+    passwordCharacter: "•"
     selectionColor: Theme.accent
     selectedTextColor: Theme.card
     opacity: enabled ? 1 : 0.55

@@ -1,0 +1,55 @@
+#include "journey/journey.h"
+#include "platform/files.h"
+#include "platform/version.h"
+
+#include <csignal>
+
+namespace tavo::test {
+namespace {
+
+class Program : public Journey {
+protected:
+    Program() : Journey(Seed::Accounts) {}
+
+    static QString program() { return QCoreApplication::applicationDirPath() + "/tavo"; }
+};
+
+TEST_F(Program, AnswersItsCommandLineInOneLineWithoutADisplay) {
+    const QString broken = folder.filePath("broken.ini");
+    writeFile(broken, "[server]\nhost=127.0.0.1\nport=many\n");
+    const std::tuple<QStringList, int, QString> cases[] = {
+        {{"--version"}, 0, appVersion()},
+        {{"--settings", broken}, 1, "server/port"},
+        {{"--settings", folder.filePath("absent.ini")}, 1, "absent.ini"},
+        {{"--size", "huge"}, 1, "--size"},
+        {{"--colour"}, 1, "colour"},
+    };
+    for (const auto& [arguments, status, answer] : cases) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start("env", QStringList{"QT_QPA_PLATFORM=none", program()} + arguments);
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        const QString output = QString::fromUtf8(process.readAll()).trimmed();
+        EXPECT_EQ(process.exitCode(), status);
+        EXPECT_TRUE(output.contains(answer) && !output.contains('\n')) << qPrintable(output);
+    }
+}
+
+TEST_F(Program, LogsInAndLoadsInARealWindow) {
+    quit(logInOther(demo::owner, "phone"));
+    server.forgetReceived();
+
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start("setsid", {"xvfb-run", "-a", "env", "QT_QPA_PLATFORM=xcb", program(), "--settings", server.settingsPath(),
+                             "--data-dir", folderOf("phone")});
+    EXPECT_TRUE(eventually([&] { return !server.scriptRequests("Get_SRinfo").isEmpty(); }));
+    EXPECT_EQ(process.state(), QProcess::Running);
+    ::kill(-static_cast<pid_t>(process.processId()), SIGTERM);
+    process.waitForFinished();
+    const QString output = QString::fromUtf8(process.readAll());
+    EXPECT_FALSE(output.contains(".qml") || output.contains("Sanitizer")) << qPrintable(output);
+}
+
+} // namespace
+} // namespace tavo::test

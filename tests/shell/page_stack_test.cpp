@@ -1,0 +1,93 @@
+#include "link/scripts.h"
+#include "trial_page.h"
+
+namespace tavo::test {
+namespace {
+
+using PageStack = ShellTest;
+
+TEST_F(PageStack, SwipeSpringsBackOrClosesAndTheBackKeyTakesOnlyTheTop) {
+    open("A");
+    user.settle();
+    open("B");
+    user.drag({10, 400}, {49, 400}, 1s);
+    user.settle();
+    EXPECT_EQ(user.place("trial_page").x(), 0);
+    EXPECT_TRUE(closed.isEmpty());
+
+    user.back();
+    user.key(Qt::Key_Escape); // Falls within the fade.
+    user.settle();
+    EXPECT_EQ(closed, QStringList{"B"});
+    EXPECT_TRUE(user.misses("底部导航"));
+
+    user.drag({60, 400}, {300, 400}); // Not from the edge.
+    user.drag({10, 400}, {200, 600}); // Too steep.
+    EXPECT_EQ(closed, QStringList{"B"});
+
+    user.drag({10, 400}, {127, 400}, 1s);
+    EXPECT_EQ(closed, (QStringList{"B", "A"}));
+    user.tap("底部导航 > 订单");
+    EXPECT_TRUE(user.has("底部导航 > 订单", "checked", true));
+    EXPECT_EQ(user.place("软件页面").x(), 0);
+}
+
+TEST_F(PageStack, APageClosesItselfWhereverItIs) {
+    auto& covered = open("A");
+    open("B");
+    user.settle();
+    covered.透明关闭();
+    covered.透明关闭();
+    user.settle();
+    EXPECT_EQ(closed, QStringList{"A"});
+    EXPECT_TRUE(user.sees("B"));
+
+    open("C").透明关闭(); // While it is still fading in.
+    user.settle();
+    user.tap("返回按钮");
+    EXPECT_TRUE(user.sees("底部导航"));
+    user.settle();
+    EXPECT_EQ(closed, (QStringList{"A", "C", "B"}));
+}
+
+TEST_F(PageStack, AClosedPageIsNeverTouchedByWhatItWaitedFor) {
+    auto& page = open("A");
+    user.settle();
+    bool touched = false;
+    const auto thenTouch = [&](auto task) -> Task<> {
+        const auto overlay = 等待();
+        co_await task;
+        touched = true;
+        page.root().set("title", "late");
+    };
+    server.hang("GetHLFA");
+    server.forgetReceived();
+    page.start(thenTouch(功能相关::访问Php("zvtavo/GetHLFA.php")));
+    ASSERT_TRUE(eventually([&] { return !server.scriptRequests("GetHLFA").isEmpty(); }));
+    page.start(thenTouch(delay(1s)));
+    page.start(thenTouch(ui::tween(0, 1, 1s, [&](double value) { page.list.set("opacity", value); })));
+    page.list.animate("x", 10, 1s, [&] { touched = true; });
+
+    page.默认关闭命令();
+    server.clearFaults();
+    finish(功能相关::访问Php("zvtavo/GetHLFA.php"));
+    user.wait(2s);
+    EXPECT_FALSE(touched);
+    EXPECT_TRUE(user.misses("无进度加载"));
+}
+
+TEST_F(PageStack, TheBackKeyReturnsWithTheLastWaitOverlay) {
+    open("A");
+    auto first = 等待(), second = 等待();
+    second.reset();
+    user.back();
+    user.settle();
+    EXPECT_TRUE(closed.isEmpty());
+    first.reset();
+    user.back();
+    user.settle();
+    EXPECT_EQ(closed, QStringList{"A"});
+}
+
+} // namespace
+} // namespace tavo::test

@@ -1,0 +1,104 @@
+#include "link/script_queue.h"
+#include "platform/json/json.h"
+#include "shell/menus.h"
+#include "shell/plan_pictures.h"
+#include "shell/pull_to_refresh.h"
+#include "shell/text_helpers.h"
+#include "trial_page.h"
+
+namespace tavo::test {
+namespace {
+
+using ShellGallery = ShellTest;
+using Widgets = ShellTest;
+
+TEST_F(Widgets, ThePagerTurnsPastItsThresholdOrOnAFlickAndTheTabsFollow) {
+    auto& page = open("A");
+    page.tabs.select(1); // Before anything has been laid out.
+    EXPECT_TRUE(user.sees("page two"));
+    user.tap("first");
+    EXPECT_TRUE(user.sees("page one"));
+
+    const double width = screenSize().width();
+    const std::tuple<double, Duration, int> drags[] = {
+        {-0.43, 1s, 0}, {0.2, 30ms, 0}, {-0.44, 1s, 1}, {-0.2, 30ms, 1}, {0.2, 30ms, 0}};
+    for (const auto& [share, time, expected] : drags) {
+        user.drag("pager", {share * width, 0}, time);
+        user.settle();
+        EXPECT_EQ(page.tabs.current(), expected) << share;
+        EXPECT_TRUE(page.tabs.tab(expected).isOn());
+    }
+}
+
+TEST_F(Widgets, OnePullRaisesOneRefresh) {
+    auto& page = open("A");
+    下拉刷新 pull(page.list);
+    int refreshes = 0;
+    pull.下拉刷新执行.listen(lifetime, [&] { ++refreshes; });
+
+    user.drag({200, 200}, {200, 300});
+    EXPECT_TRUE(user.has("list", "moving", false));
+    EXPECT_EQ(refreshes, 0);
+    user.drag({200, 200}, {200, 700});
+    EXPECT_TRUE(user.sees("正在刷新"));
+    EXPECT_TRUE(user.misses("正在刷新"));
+    EXPECT_EQ(refreshes, 1);
+    page.默认关闭命令();
+}
+
+TEST_F(ShellGallery, MenusRunOneEntryAndTheRetryPanelStaysUntilTheWriteSucceeds) {
+    open("菜单");
+    QStringList chosen;
+    const MenuEntries entries{{"综合", [&] { chosen << "综合"; }}, {"最新", [&] { chosen << "最新"; }}};
+    ui::create<底边栏菜单>(lifetime, entries);
+    user.screenshot("底边栏菜单");
+    user.back();
+    EXPECT_TRUE(user.misses("底边栏_菜单功能"));
+    ui::create<底边栏菜单>(lifetime, entries);
+    user.drag("底边栏_菜单功能 > 综合", {0, 150});
+    EXPECT_TRUE(user.misses("底边栏_菜单功能"));
+    ui::create<底边栏菜单>(lifetime, entries);
+    user.doubleTap("底边栏_菜单功能 > 最新");
+    ui::create<次页面更多菜单弹出>(lifetime, entries);
+    user.screenshot("更多菜单");
+    user.tap("次页面更多菜单弹出 > 综合");
+    EXPECT_EQ(chosen, (QStringList{"最新", "综合"}));
+
+    server.fail("GetHLFA", 2);
+    Php传输任务流::添加任务并且启动("试", "zvtavo/GetHLFA.php", {});
+    EXPECT_TRUE(user.sees("因网络原因，通讯失败，是否重试？"));
+    user.screenshot("通讯失败");
+    user.back();
+    user.tap({"重试", "重试"});
+    EXPECT_TRUE(user.misses("php错误重试"));
+    EXPECT_TRUE(closed.isEmpty());
+}
+
+TEST_F(Widgets, TwoRequestsShareADownloadAndACancelledOneCanStartAgain) {
+    const auto plan = json::read<List<方案信息类>>(server.runScript("zvtavo/GetHLFA.php")).front();
+    const auto fetches = [&] { return server.bucketRequests(plan->返回完整路径_源文件(查看素材类型::图片, 0).key).size(); };
+    server.forgetReceived();
+    server.hang("GET /");
+    lifetime.start(下载图片(plan, 0));
+    ASSERT_TRUE(eventually([&] { return fetches() == 1; }));
+    lifetime.reset();
+    server.clearFaults();
+
+    lifetime.start(下载图片(plan, 0));
+    EXPECT_FALSE(finish(下载图片(plan, 0)).isNull());
+    EXPECT_FALSE(方案的缓存池::方案图池提取图片(*plan, 查看素材类型::图片, 0).isNull());
+    EXPECT_EQ(fetches(), 2);
+    EXPECT_TRUE(finish(下载图片(plan, 99)).isNull());
+}
+
+TEST_F(Widgets, PicturesShrinkToTheirAreaAndPhonesAreMasked) {
+    const std::pair<QSize, QSize> sizes[] = {
+        {{2000, 1000}, {500, 250}}, {{1000, 2000}, {500, 1000}}, {{400, 2000}, {100, 500}}, {{300, 200}, {300, 200}}};
+    for (const auto& [picture, shrunk] : sizes)
+        EXPECT_EQ(缩小后的大小({500, 500}, picture), shrunk);
+    EXPECT_EQ(电话号打码("13800001234"), "138****1234");
+    EXPECT_EQ(电话号打码("12345"), "123**");
+}
+
+} // namespace
+} // namespace tavo::test

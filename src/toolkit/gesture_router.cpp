@@ -139,7 +139,7 @@ void GestureRouter::move(QPointF point) {
         if (!moved_)
             return;
         longPress_.reset();
-        if (const QQuickItem* grabber = window_.mouseGrabberItem(); grabber && grabber->keepMouseGrab())
+        if (const QQuickItem* grabber = window_.mouseGrabberItem(); grabber && grabber->property("dragging").toBool())
             return; // A list is already scrolling.
         pan_.step = pan_.total();
         const auto taker = std::ranges::find_if(candidates_, [&](const Target& target) {

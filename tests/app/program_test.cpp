@@ -16,7 +16,7 @@ protected:
 
 TEST_F(Program, AnswersItsCommandLineInOneLineWithoutADisplay) {
     const QString broken = folder.filePath("broken.ini");
-    writeFile(broken, "[server]\nhost=127.0.0.1\nport=many\n");
+    writeFile(broken, readFile(server.settingsPath()).replace("port=", "port=many"));
     const std::tuple<QStringList, int, QString> cases[] = {
         {{"--version"}, 0, appVersion()},
         {{"--settings", broken}, 1, "server/port"},
@@ -41,8 +41,8 @@ TEST_F(Program, LogsInAndLoadsInARealWindow) {
 
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("setsid", {"xvfb-run", "-a", "env", "QT_QPA_PLATFORM=xcb", program(), "--settings", server.settingsPath(),
-                             "--data-dir", folderOf("phone")});
+    process.start("setsid", {"xvfb-run", "-a", "env", "QT_QPA_PLATFORM=xcb", program(), "--settings",
+                             server.settingsPath(), "--data-dir", folderOf("phone")});
     EXPECT_TRUE(eventually([&] { return !server.scriptRequests("Get_SRinfo").isEmpty(); }));
     EXPECT_EQ(process.state(), QProcess::Running);
     ::kill(-static_cast<pid_t>(process.processId()), SIGTERM);

@@ -10,7 +10,7 @@ TEST_F(PageStack, SwipeSpringsBackOrClosesAndTheBackKeyTakesOnlyTheTop) {
     open("A");
     user.settle();
     open("B");
-    user.drag({10, 400}, {49, 400}, 1s);
+    user.drag(QPointF{10, 400}, {49, 400}, 1s);
     user.settle();
     EXPECT_EQ(user.place("trial_page").x(), 0);
     EXPECT_TRUE(closed.isEmpty());
@@ -21,11 +21,11 @@ TEST_F(PageStack, SwipeSpringsBackOrClosesAndTheBackKeyTakesOnlyTheTop) {
     EXPECT_EQ(closed, QStringList{"B"});
     EXPECT_TRUE(user.misses("底部导航"));
 
-    user.drag({60, 400}, {300, 400}); // Not from the edge.
-    user.drag({10, 400}, {200, 600}); // Too steep.
+    user.drag(QPointF{60, 400}, {300, 400}); // Not from the edge.
+    user.drag(QPointF{10, 400}, {200, 600}); // Too steep.
     EXPECT_EQ(closed, QStringList{"B"});
 
-    user.drag({10, 400}, {127, 400}, 1s);
+    user.drag(QPointF{10, 400}, {127, 400}, 1s);
     EXPECT_EQ(closed, (QStringList{"B", "A"}));
     user.tap("底部导航 > 订单");
     EXPECT_TRUE(user.has("底部导航 > 订单", "checked", true));

@@ -17,9 +17,9 @@ protected:
 
 TEST_F(StartUp, SendsItsRequestsInOrderAndFillsTheData) {
     logIn(demo::staff);
-    const QStringList expected{"Get_zongdangqi", "Get_zongliulanjilu",      "Get_DiyFangAn",     "Get_DiyYeWu",
-                               "Get_zongZhangDanLiuShui", "Get_DiyGuanFangBiaoQian", "Get_YinCangFangAn", "AllMembers",
-                               "GetAllNotice", "Get_SRinfo"};
+    const QStringList expected{
+        "Get_zongdangqi",          "Get_zongliulanjilu", "Get_DiyFangAn", "Get_DiyYeWu",  "Get_zongZhangDanLiuShui",
+        "Get_DiyGuanFangBiaoQian", "Get_YinCangFangAn",  "AllMembers",    "GetAllNotice", "Get_SRinfo"};
     EXPECT_EQ(scriptsCalled().mid(0, 10), expected);
     EXPECT_FALSE(saveInfo().总档期.empty());
     EXPECT_EQ(企业版信息::全部成员.front()->tel, demo::owner.phone);

@@ -36,10 +36,10 @@ TEST_F(Widgets, OnePullRaisesOneRefresh) {
     int refreshes = 0;
     pull.下拉刷新执行.listen(lifetime, [&] { ++refreshes; });
 
-    user.drag({200, 200}, {200, 300});
+    user.drag(QPointF{200, 200}, {200, 300});
     EXPECT_TRUE(user.has("list", "moving", false));
     EXPECT_EQ(refreshes, 0);
-    user.drag({200, 200}, {200, 700});
+    user.drag(QPointF{200, 200}, {200, 700});
     EXPECT_TRUE(user.sees("正在刷新"));
     EXPECT_TRUE(user.misses("正在刷新"));
     EXPECT_EQ(refreshes, 1);
@@ -76,7 +76,9 @@ TEST_F(ShellGallery, MenusRunOneEntryAndTheRetryPanelStaysUntilTheWriteSucceeds)
 
 TEST_F(Widgets, TwoRequestsShareADownloadAndACancelledOneCanStartAgain) {
     const auto plan = json::read<List<方案信息类>>(server.runScript("zvtavo/GetHLFA.php")).front();
-    const auto fetches = [&] { return server.bucketRequests(plan->返回完整路径_源文件(查看素材类型::图片, 0).key).size(); };
+    const auto fetches = [&] {
+        return server.bucketRequests(plan->返回完整路径_源文件(查看素材类型::图片, 0).key).size();
+    };
     server.forgetReceived();
     server.hang("GET /");
     lifetime.start(下载图片(plan, 0));

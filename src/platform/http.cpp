@@ -20,8 +20,11 @@ constexpr int silenceLimitMs = 60'000;
 
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        // As the application's child it would go too late: its thread cleans up by events, which have ceased by then.
+        qAddPostRoutine([] { delete manager; });
+    }
     return *manager;
 }
 

@@ -135,12 +135,13 @@ void GestureRouter::move(QPointF point) {
         return;
     track(point);
     if (phase_ == Phase::Undecided) {
-        moved_ = moved_ || distance(pan_.start, point) > slop;
-        if (!moved_)
+        if (!moved_ && distance(pan_.start, point) <= slop)
             return;
         longPress_.reset();
-        if (const QQuickItem* grabber = window_.mouseGrabberItem(); grabber && grabber->property("dragging").toBool())
-            return; // A list is already scrolling.
+        // The gestures have the first choice. After that, a list that has begun to scroll keeps the finger.
+        const QQuickItem* grabber = window_.mouseGrabberItem();
+        if (std::exchange(moved_, true) && grabber && grabber->property("dragging").toBool())
+            return;
         pan_.step = pan_.total();
         const auto taker = std::ranges::find_if(candidates_, [&](const Target& target) {
             const auto& handlers = target->handlers;

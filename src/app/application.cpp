@@ -2,6 +2,7 @@
 
 #include "account/splash.h"
 #include "account/wiring.h"
+#include "browse/wiring.h"
 #include "data/game_manager.h"
 #include "link/start_sockets.h"
 #include "platform/pinyin.h"
@@ -26,6 +27,7 @@ Application::Application(QSize size, Desktop& desktop, Simulation simulation)
 void Application::start() {
     parts_ = std::make_unique<Parts>();
     warmUpPinyin();
+    wireBrowse();
     wireAccount();
 }
 

@@ -13,6 +13,7 @@ QtObject {
     readonly property color faint: "#A9A19D"
     readonly property color hairline: "#ECE8E6"
     readonly property color income: "#1F8A5B"
+    readonly property color heart: "#FF7474"
     readonly property color scrim: "#66000000"
     readonly property color press: "#14000000"
 

@@ -32,7 +32,7 @@ std::shared_ptr<档期信息> makeSchedule(int number) {
                                 .备注 = {{"备注1", "主色调为香槟金，迎宾区要有合影墙"}},
                                 .新郎 = format("陈一鸣{0}", number),
                                 .新娘 = "苏晚晴"};
-    schedule->设计图.设计内容.emplace_back(查看素材类型::图片, schedule->code() + "/0.jpg", 0);
+    schedule->设计图 = 设计图集();
     schedule->报价表.表单详情s.emplace_back("舞台与花艺", 18000, 1);
     schedule->报价表.快捷修改总报价(20000 + number);
     return schedule;

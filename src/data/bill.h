@@ -17,7 +17,7 @@ struct 账单流水 {
 
     DateTime 操作时间;
     流水类型 流水的类型 = 流水类型::支出;
-    RecordCode 所属档期码;
+    ScheduleLink 所属档期码;
     double 金额 = 0; ///< In yuan, and positive for an expense too.
     QString 备注;
     RecordCode 账单唯一码;

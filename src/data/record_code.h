@@ -20,27 +20,34 @@ int smallestFreeId(const auto& elements, auto idOf) {
 
 /// A text that records are looked up by. Use it as any other, but change it only by assigning or clearing it: that is
 /// how the indexes over the records learn that they are out of date.
-class RecordCode : public QString {
+template <typename Kind>
+class WatchedCode : public QString {
 public:
     using QString::QString;
-    RecordCode() = default;
-    RecordCode(const RecordCode&) = default;
-    RecordCode(QString code) : QString(std::move(code)) {}
+    WatchedCode() = default;
+    WatchedCode(const WatchedCode&) = default;
+    WatchedCode(QString code) : QString(std::move(code)) {}
 
-    RecordCode& operator=(const QString& code) {
+    WatchedCode& operator=(const QString& code) {
         QString::operator=(code);
         ++edits_;
         return *this;
     }
-    RecordCode& operator=(const RecordCode& code) { return *this = static_cast<const QString&>(code); }
-    RecordCode& operator=(const char* code) { return *this = QString(code); }
+    WatchedCode& operator=(const WatchedCode& code) { return *this = static_cast<const QString&>(code); }
+    WatchedCode& operator=(const char* code) { return *this = QString(code); }
     void clear() { *this = QString(); }
 
-    /// Grows whenever any code is changed.
+    /// Grows whenever any code of this kind is changed.
     static quint64 edits() { return edits_; }
 
 private:
     static inline quint64 edits_ = 0;
 };
+
+/// A record's own code.
+using RecordCode = WatchedCode<struct OwnCodes>;
+
+/// The code by which a bill entry names its schedule.
+using ScheduleLink = WatchedCode<struct ScheduleLinks>;
 
 } // namespace tavo

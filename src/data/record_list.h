@@ -16,7 +16,11 @@ class RecordList {
 public:
     using Pointer = std::shared_ptr<Record>;
 
+    RecordList() = default;
+    RecordList(const RecordList&) = default;
+    RecordList& operator=(const RecordList& other) { return *this = other.records_; }
     RecordList& operator=(List<Record> records) {
+        positions_.clear(); // First, so that the old records are freed whole and in order.
         records_ = std::move(records);
         ++changes_;
         return *this;
@@ -69,7 +73,7 @@ public:
         return code;
     }
 
-    /// Differs after every change of the list, or of a code in any record.
+    /// Differs after every change of the list, or of any record's own code.
     quint64 revision() const { return changes_ + RecordCode::edits(); }
 
     const List<Record>& all() const { return records_; }

@@ -13,20 +13,24 @@ std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) co
     return found == 总档期.end() || visit.code().isEmpty() ? nullptr : *found;
 }
 
-const List<账单流水>& SaveInfo::billsOf(const 档期信息& schedule) const {
-    static const List<账单流水> none;
+List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
     if (schedule.code().isEmpty()) {
         logError("找不到档期");
-        return none;
+        return {};
     }
-    if (billsGroupedAt_ != 总账单流水.revision()) {
+    const quint64 revision = 总账单流水.revision() + ScheduleLink::edits();
+    if (billsGroupedAt_ != revision) {
         billsBySchedule_.clear();
-        for (const auto& bill : 总账单流水)
-            billsBySchedule_[bill->所属档期码].push_back(bill);
-        billsGroupedAt_ = 总账单流水.revision();
+        for (std::size_t position = 0; position < 总账单流水.size(); ++position)
+            billsBySchedule_[总账单流水[position]->所属档期码].append(position);
+        billsGroupedAt_ = revision;
     }
-    const auto found = billsBySchedule_.constFind(schedule.code());
-    return found == billsBySchedule_.cend() ? none : *found;
+    const QList<std::size_t> positions = billsBySchedule_.value(schedule.code());
+    List<账单流水> bills;
+    bills.reserve(positions.size());
+    for (const std::size_t position : positions)
+        bills.push_back(总账单流水[position]);
+    return bills;
 }
 
 List<档期信息> SaveInfo::自己All的签单档期() const {

@@ -34,8 +34,8 @@ struct SaveInfo {
     /// The first schedule that is linked to the browsing record, or null.
     std::shared_ptr<档期信息> scheduleOf(const 浏览记录& visit) const;
 
-    /// The schedule's bill entries in list order. The reference is good until the entries change.
-    const List<账单流水>& billsOf(const 档期信息& schedule) const;
+    /// The schedule's bill entries in list order.
+    List<账单流水> billsOf(const 档期信息& schedule) const;
 
     /// The user's own schedules.
     List<档期信息> 自己All的签单档期() const;
@@ -47,7 +47,7 @@ struct SaveInfo {
     std::shared_ptr<业务信息> 尝试获取自定义业务(int 当前业务);
 
 private:
-    mutable QHash<QString, List<账单流水>> billsBySchedule_;
+    mutable QHash<QString, QList<std::size_t>> billsBySchedule_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;
 };
 

@@ -20,7 +20,7 @@ T readUtf8(QByteArrayView text) {
 
 template <typename T>
 T read(const QString& text) {
-    return readUtf8<T>(text.toUtf8());
+    return readUtf8<T>(utf8Of(text));
 }
 
 template <typename T>

@@ -31,6 +31,13 @@ int hexValue(char c) {
 
 } // namespace
 
+QByteArray utf8Of(const QString& text) {
+    char16_t bits = 0;
+    for (const QChar unit : text)
+        bits |= unit.unicode();
+    return bits < 0x80 ? text.toLatin1() : text.toUtf8();
+}
+
 Reader::Reader(QByteArrayView text) : begin_(text.begin()), at_(begin_), end_(text.end()) {
     skipWord("\xEF\xBB\xBF");
 }

@@ -14,6 +14,9 @@ namespace tavo::json {
 /// Neither reading nor writing goes deeper than this.
 inline constexpr int deepestNesting = 100;
 
+/// `QString::toUtf8`, which sets aside three bytes a character, is spared for the usual text that is all ASCII.
+QByteArray utf8Of(const QString& text);
+
 /// Every operation throws `Error` on malformed text, or on a value of a kind that it does not take.
 class Reader {
 public:

@@ -44,7 +44,9 @@ char* twoDigits(char* out, char before, int number) {
 
 void Writer::grow(qsizetype count) {
     const qsizetype used = text_.size() - (limit_ - at_);
-    text_.resize(std::max<qsizetype>(2 * text_.size(), used + count + 1024));
+    const qsizetype size = std::max(used + used / 2, used + count + 1024);
+    text_.reserve(size); // Or else Qt would round the size up to a power of two.
+    text_.resize(size);
     at_ = text_.data() + used;
     limit_ = text_.data() + text_.size();
 }

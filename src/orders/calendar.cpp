@@ -1,0 +1,96 @@
+#include "orders/calendar.h"
+
+#include "orders/calendar_data.h"
+
+namespace tavo {
+
+Calendar::Calendar(const ui::Item& grid, bool 主, const ui::Label& title)
+    : grid_(grid), _timeButtonText(title), selectable_(主) {
+    grid_.setEnabled(主);
+}
+
+void Calendar::generate(std::vector<DMY>& pool, const QString& area, int count, void (Calendar::*tapped)(DateTime)) {
+    const ui::Item parent = grid_.child(area);
+    for (int index = 0; index < count; ++index) {
+        const ui::Button& button = pool.emplace_back(parent.stamp()).button();
+        button.set("place", index);
+        button.onClick([=, this, &pool] { (this->*tapped)(pool[index].date()); });
+    }
+}
+
+void Calendar::JumpDay(DateTime D, bool 开启toggle) {
+    m_selectDT = D.date();
+    Refresh();
+    if (开启toggle && selectable_ && CalendarType == E_CalendarType::Day)
+        m_onDayClickEvent(m_selectDT);
+}
+
+void Calendar::Refresh() {
+    RefreshCalendar();
+    _timeButtonText.setText(m_selectDT.toString("yyyy年M月"));
+}
+
+void Calendar::RefreshCalendar() {
+    grid_.set("showsDays", CalendarType == E_CalendarType::Day);
+    if (CalendarType == E_CalendarType::Day)
+        RefreshDays();
+    else
+        refreshMonthsOrYears();
+}
+
+void Calendar::RefreshDays() {
+    if (_daysPool.empty())
+        generate(_daysPool, "日期格", CalendarData::gridDays, &Calendar::tapDay);
+    const auto 当月 = grid_.get("当月").value<QColor>(), 非当月 = grid_.get("非当月").value<QColor>();
+    const QString 当日显示文字 = grid_.get("当日显示文字").toString();
+    const auto days = CalendarData::Days(m_selectDT);
+    redrawing(days.front());
+    for (int index = 0; const DateTime day : days) {
+        DMY& cell = _daysPool[index++];
+        m_RefreshDaysEvent(cell, day);
+        cell.SetDay(day, day.month() == m_selectDT.month() ? 当月 : 非当月, 当日显示文字);
+        cell.setSelected(selectable_ && day == m_selectDT);
+    }
+}
+
+void Calendar::refreshMonthsOrYears() {
+    const bool months = CalendarType == E_CalendarType::Month;
+    const auto dates = months ? CalendarData::Months(m_selectDT) : CalendarData::Years(m_selectDT);
+    if (_monthYearPool.empty())
+        generate(_monthYearPool, "年月格", dates.size(), &Calendar::tapMonthOrYear);
+    for (int index = 0; const DateTime date : dates) {
+        DMY& cell = _monthYearPool[index++];
+        months ? cell.SetMonth(date, DisplayType) : cell.SetYear(date);
+    }
+}
+
+const DMY* Calendar::Get_DMY_forTime(DateTime D) const {
+    const auto found = std::ranges::find(_daysPool, D.date(), &DMY::date);
+    return found == _daysPool.end() ? nullptr : &*found;
+}
+
+void Calendar::step(int direction) {
+    const int months = CalendarType == E_CalendarType::Day ? 1 : CalendarType == E_CalendarType::Month ? 12 : 12 * 12;
+    JumpDay(m_selectDT.addMonths(direction * months), 跳转自动选择);
+}
+
+void Calendar::OnTimeButtonClick() {
+    CalendarType = CalendarType == E_CalendarType::Day ? E_CalendarType::Month : E_CalendarType::Year;
+    Refresh();
+}
+
+void Calendar::tapDay(DateTime day) {
+    if (day != m_selectDT)
+        JumpDay(day);
+    DMY点击调用无论是否ON(day);
+}
+
+void Calendar::tapMonthOrYear(DateTime date) {
+    const bool month = CalendarType == E_CalendarType::Month;
+    m_selectDT = date;
+    CalendarType = month ? E_CalendarType::Day : E_CalendarType::Month;
+    (month ? m_onMonthClickEvent : m_onYearClickEvent)(date);
+    Refresh();
+}
+
+} // namespace tavo

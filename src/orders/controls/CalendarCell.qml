@@ -1,0 +1,75 @@
+// A day with its lunar subtitle and the count of its orders, or a month or a year. A grid has 42: it is kept light.
+import QtQuick
+
+Tappable {
+    id: control
+
+    property int place: 0
+    property int columns: 7
+    property alias title: number.text
+    property alias subtitle: lunar.text
+    property color ink: Theme.ink
+    property bool selected: false
+    property bool today: false
+    property int orders: 0
+    property alias badgeColor: badge.color
+
+    x: place % columns * width
+    y: Math.floor(place / columns) * height
+    dimsWhenDisabled: false
+    background: null
+
+    Rectangle {
+        id: plate
+        x: (control.width - width) / 2
+        y: 2
+        width: Math.min(control.width - 6, 60)
+        height: control.height - 4
+        radius: 12
+        visible: control.selected || control.today || control.down
+        color: control.selected ? Theme.accent : control.down ? Theme.well : Theme.tint
+    }
+    Text {
+        id: number
+        objectName: "Text"
+        y: (control.height - (lunar.text ? 41 : 24)) / 2
+        width: control.width
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        font.family: Theme.family
+        font.pixelSize: 17
+        color: control.selected ? Theme.card : control.ink
+    }
+    Text {
+        id: lunar
+        objectName: "农历"
+        y: number.y + 23
+        width: control.width
+        horizontalAlignment: Text.AlignHCenter
+        textFormat: Text.PlainText
+        font.family: Theme.family
+        font.pixelSize: 10
+        color: number.color
+    }
+    Rectangle {
+        id: badge
+        objectName: "单量"
+        x: plate.x + plate.width - width + 3
+        width: control.orders > 99 ? 24 : 17
+        height: 17
+        radius: 8.5
+        visible: control.orders > 0
+        border.color: Theme.card
+
+        Text {
+            y: 1
+            width: badge.width
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            font.family: Theme.family
+            font.pixelSize: 10
+            text: control.orders > 0 ? control.orders : ""
+            color: badge.color.g > 0.8 ? Theme.ink : Theme.card
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#include "orders/customer_stages_page.h"
+
+#include "orders/customer_stages.h"
+#include "orders/order_card.h"
+#include "orders/year_month_picker.h"
+#include "shell/tabbed_lists.h"
+
+#include <deque>
+
+namespace tavo {
+
+/// One stage's tabs. They are made when the stage is first shown.
+class 我的订单四个客户类型::Stage : public ui::Component {
+public:
+    Stage(const ui::Item& area, 客户类型 stage) : Component(area), stage_(stage) {}
+
+    void 刷新当前页面(DateTime month) {
+        刷新list(month);
+        tabs_.refill();
+    }
+
+    void refreshInPlace(DateTime month) {
+        刷新list(month);
+        tabs_.refresh();
+    }
+
+private:
+    struct Rows final : i接口_获取List档期信息 {
+        std::shared_ptr<档期信息> Get档期信息(int row) const override { return all.at(row); }
+
+        List<档期信息> all;
+    };
+
+    void 刷新list(DateTime month) {
+        for (std::size_t index = 0; StageTab& tab : stageTabs(stage_, month)) {
+            if (index == 筛选list.size())
+                tabs_.add(tab.title).setCells<订单卡片>(&筛选list.emplace_back());
+            筛选list[index++].all = std::move(tab.rows);
+        }
+        tabs_.showCounts();
+    }
+
+    客户类型 stage_;
+    std::deque<Rows> 筛选list;
+    TabbedLists tabs_{child("标题组"), child("滑动组件"), [this](int tab) { return std::ssize(筛选list[tab].all); }};
+};
+
+我的订单四个客户类型::我的订单四个客户类型(int index) : UiBase("我的页面/我的订单/四个客户类型") {
+    for (const ui::Item& area : child("客户区").children())
+        stages_.push_back(&ui::create<Stage>(area, static_cast<客户类型>(stages_.size())));
+    for (int stage = 0; const ui::Item& toggle : child("大标题").children()) {
+        大标题.emplace_back(toggle).onChanged([this, stage = stage++](bool on) {
+            if (on)
+                打开某个页面(stage);
+        });
+    }
+    新建订单_.onClick([this] { createOrder(); });
+    月份选择.onClick([this] {
+        ui::create<年月选择器>().确认回调.listen(lifetime(), [this](DateTime month) { setMonth(month); });
+    });
+    setMonth(DateTime::today());
+    打开某个页面(index);
+}
+
+void 我的订单四个客户类型::打开某个页面(int index) {
+    if (index < 0 || index >= std::ssize(stages_))
+        return;
+    大标题[index].setOnSilently(true);
+    current_ = stages_[index];
+    current_->刷新当前页面(当前月份);
+}
+
+void 我的订单四个客户类型::onShow() {
+    if (current_)
+        current_->refreshInPlace(当前月份);
+}
+
+void 我的订单四个客户类型::setMonth(DateTime month) {
+    当前月份 = month;
+    月份选择.setText(month.toString(month.year() == DateTime::today().year() ? "M月" : "yyyy年M月"));
+    if (current_)
+        current_->刷新当前页面(当前月份);
+}
+
+void 我的订单四个客户类型::createOrder() {}
+
+} // namespace tavo

@@ -1,0 +1,31 @@
+// The orders by customer stage: prospects, signed, in design and completed.
+#pragma once
+
+#include "shell/page.h"
+
+namespace tavo {
+
+class 我的订单四个客户类型 : public UiBase {
+public:
+    /// Opens on a stage, counted from 0 in the order above.
+    explicit 我的订单四个客户类型(int index = 0);
+
+    /// Shows the stage anew. Any other index is ignored.
+    void 打开某个页面(int index);
+
+private:
+    class Stage;
+
+    void onShow() override;
+    void setMonth(DateTime month);
+    void createOrder();
+
+    ui::Button 月份选择 = child("月份选择");
+    ui::Button 新建订单_ = child("新建订单");
+    std::vector<ui::Toggle> 大标题;
+    std::vector<Stage*> stages_;
+    Stage* current_ = nullptr;
+    DateTime 当前月份;
+};
+
+} // namespace tavo

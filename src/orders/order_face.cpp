@@ -1,0 +1,43 @@
+#include "orders/order_face.h"
+
+#include "orders/schedule_access.h"
+#include "orders/stage_tag.h"
+#include "shell/text_helpers.h"
+
+namespace tavo {
+
+void OrderFace::处理档期信息(const std::shared_ptr<档期信息>& schedule) const {
+    const bool open = mayViewSchedule(*schedule);
+    const auto [first, second] = schedule->根据表单类型获取2个主要人名();
+    日期.setText(schedule->档期时间未定() ? "未定档期" : schedule->档期办事日期.toString("D"));
+    农历.setText(schedule->档期办事日期_农历());
+    人名.show();
+    firstName_.setText(first.simplified());
+    secondName_.setText(second.simplified());
+    档期归属人.setText(lastLetter(schedule->归属人当前昵称));
+    打开小标签(open ? schedule : nullptr, 小标签);
+    酒店.setText(schedule->信息表.酒店.simplified());
+    报价.setText(open ? QString::number(schedule->报价表.get报价总价()) : "***");
+    已收百分比.setText(open ? "已收 " + schedule->计算收款比例() : "已收 ***");
+    setMasked(!open);
+}
+
+void OrderFace::showUnlinked(const QString& ownerName) const {
+    日期.setText("未关联订单");
+    农历.setText("");
+    人名.hide();
+    firstName_.setText("");
+    secondName_.setText("");
+    档期归属人.setText(lastLetter(ownerName));
+    打开小标签(nullptr, 小标签);
+    setMasked(false);
+}
+
+void OrderFace::setMasked(bool masked) const {
+    进入档期详情.set("masked", masked);
+    进入档期详情.setEnabled(!masked);
+}
+
+void openFromCard(const std::shared_ptr<档期信息>&, Action) {}
+
+} // namespace tavo

@@ -1,0 +1,38 @@
+// What every card and row of an order shows of it, masked where the staff may not see it.
+#pragma once
+
+#include "data/schedule.h"
+#include "toolkit/controls.h"
+
+namespace tavo {
+
+/// Stands behind a template's `OrderFace`.
+class OrderFace {
+public:
+    OrderFace(const ui::Item& face) : 进入档期详情(face) {}
+
+    const ui::Button 进入档期详情;
+    const ui::Label 小标签 = 进入档期详情.child("小标签");
+
+    void 处理档期信息(const std::shared_ptr<档期信息>& schedule) const;
+    /// For a visit that has no order.
+    void showUnlinked(const QString& ownerName) const;
+
+private:
+    void setMasked(bool masked) const;
+
+    ui::Label 日期 = 进入档期详情.child("日期");
+    ui::Label 农历 = 进入档期详情.child("农历");
+    ui::Label 档期归属人 = 进入档期详情.child("档期归属人");
+    ui::Item 人名 = 进入档期详情.child("人名");
+    ui::Label firstName_ = 人名.child("第一人名");
+    ui::Label secondName_ = 人名.child("第二人名");
+    ui::Label 酒店 = 进入档期详情.child("酒店");
+    ui::Label 报价 = 进入档期详情.child("报价");
+    ui::Label 已收百分比 = 进入档期详情.child("已收百分比");
+};
+
+/// Opens the detail page from a card or a row. `ownClosed` runs when that page closes on an order of the user's own.
+void openFromCard(const std::shared_ptr<档期信息>& schedule, Action ownClosed);
+
+} // namespace tavo

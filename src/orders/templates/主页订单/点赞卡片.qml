@@ -1,0 +1,64 @@
+import QtQuick
+import Tavo
+
+Item {
+    objectName: "订单卡片"
+    implicitHeight: face.height
+
+    OrderFace {
+        id: face
+        width: parent.width
+        height: likes.y + likes.height + Theme.margin
+        figures: false
+        nameWidth: likes.x - inset - 8
+        nameTop: likes.y + (likes.height - 2 * lineHeight) / 2
+
+        Rectangle {
+            id: likes
+
+            readonly property bool any: amount.text !== ""
+            readonly property color shade: picture.empty ? "#64A1A0A0" : "#803A3A3A"
+
+            x: parent.width - width - Theme.margin
+            y: 48
+            width: 158
+            height: 128
+            radius: 10
+            color: Theme.ground
+
+            Picture { id: picture; objectName: "点赞首图"; anchors.fill: parent; radius: parent.radius; visible: !empty }
+            Rectangle {
+                objectName: "顶部遮罩"
+                anchors { right: parent.right; top: parent.top; margins: 6 }
+                width: amount.x + amount.width + 8
+                height: 22
+                radius: 11
+                color: likes.shade
+                visible: likes.any
+
+                Icon { x: 7; y: 4.5; name: "favorite"; size: 13; color: Theme.card }
+                Label { id: amount; objectName: "点赞数量"; x: 23; height: parent.height; size: Theme.tiny; bold: true; color: Theme.card }
+            }
+            Rectangle {
+                objectName: "底部遮罩"
+                anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
+                width: time.width + 16
+                height: 22
+                radius: 11
+                color: likes.shade
+                visible: likes.any
+
+                Label { id: time; objectName: "点赞时间"; x: 8; height: parent.height; size: 11; color: Theme.card }
+            }
+            Column {
+                objectName: "暂无记录"
+                anchors.centerIn: parent
+                spacing: 4
+                visible: !likes.any
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "favorite_border"; color: Theme.faint }
+                Caption { text: "暂无记录"; size: Theme.tiny }
+            }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import Tavo
+
+WheelSheet {
+    title: "选择年月"
+    leftName: "年"
+    rightName: "月"
+}

@@ -13,8 +13,8 @@ struct Festival {
 };
 
 constexpr Festival gHoliday[] = {
-    {1, 1, "元旦"},    {2, 14, "情人节"}, {3, 8, "妇女节"},   {4, 1, "愚人节"},   {5, 1, "劳动节"},
-    {5, 4, "青年节"},  {6, 1, "儿童节"},  {7, 1, "建党节"},   {8, 1, "建军节"},   {9, 10, "教师节"},
+    {1, 1, "元旦"},    {2, 14, "情人节"},  {3, 8, "妇女节"},   {4, 1, "愚人节"}, {5, 1, "劳动节"},
+    {5, 4, "青年节"},  {6, 1, "儿童节"},   {7, 1, "建党节"},   {8, 1, "建军节"}, {9, 10, "教师节"},
     {10, 1, "国庆节"}, {12, 24, "平安夜"}, {12, 25, "圣诞节"},
 };
 
@@ -41,7 +41,7 @@ QString festivalOn(std::span<const Festival> festivals, int month, int day) {
 template <std::size_t count>
 std::array<DateTime, count> series(auto dateAt) {
     std::array<DateTime, count> dates;
-    for (int index = 0; DateTime& date : dates)
+    for (int index = 0; DateTime & date : dates)
         date = dateAt(index++);
     return dates;
 }

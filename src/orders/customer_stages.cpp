@@ -27,9 +27,10 @@ Rows ordersWhere(auto keeps) {
 std::vector<StageTab> prospects(DateTime M) {
     const DateTime today = DateTime::today();
     const Rows all = ordersWhere([](Order d) { return mayViewSchedule(d) && !d.是否收款(); });
-    return {{"全部", all},
-            {"近30天新增", where(all, [&](Order d) { return M - d.档期创建时间 <= days(30); })},
-            {"90天内办事", where(all, [&](Order d) { return d.档期办事日期 > today && d.档期办事日期 - M <= days(90); })}};
+    return {
+        {"全部", all},
+        {"近30天新增", where(all, [&](Order d) { return M - d.档期创建时间 <= days(30); })},
+        {"90天内办事", where(all, [&](Order d) { return d.档期办事日期 > today && d.档期办事日期 - M <= days(90); })}};
 }
 
 std::vector<StageTab> signedOrders(DateTime M) {

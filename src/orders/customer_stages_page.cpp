@@ -32,7 +32,7 @@ private:
     };
 
     void 刷新list(DateTime month) {
-        for (std::size_t index = 0; StageTab& tab : stageTabs(stage_, month)) {
+        for (std::size_t index = 0; StageTab & tab : stageTabs(stage_, month)) {
             if (index == 筛选list.size())
                 tabs_.add(tab.title).setCells<订单卡片>(&筛选list.emplace_back());
             筛选list[index++].all = std::move(tab.rows);
@@ -55,9 +55,8 @@ private:
         });
     }
     新建订单_.onClick([this] { createOrder(); });
-    月份选择.onClick([this] {
-        ui::create<年月选择器>().确认回调.listen(lifetime(), [this](DateTime month) { setMonth(month); });
-    });
+    月份选择.onClick(
+        [this] { ui::create<年月选择器>().确认回调.listen(lifetime(), [this](DateTime month) { setMonth(month); }); });
     setMonth(DateTime::today());
     打开某个页面(index);
 }

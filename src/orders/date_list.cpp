@@ -21,7 +21,8 @@ QString monthHeading(const 档期信息& schedule) {
     return schedule.档期时间未定() ? "档期未定" : schedule.档期办事日期.toString("yyyy年MM月");
 }
 
-流式cell::流式cell(const ui::Item& parent, const List<档期信息>* rows) : Cell(parent, "主页订单/流式cell"), rows_(*rows) {
+流式cell::流式cell(const ui::Item& parent, const List<档期信息>* rows)
+    : Cell(parent, "主页订单/流式cell"), rows_(*rows) {
     face_.进入档期详情.onClick([this] {
         if (row() >= 0)
             openFromCard(rows_.at(row()), [] { UIManager::Sl实例->订单页面->刷新流表(); });

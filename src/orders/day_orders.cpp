@@ -5,7 +5,8 @@
 
 namespace tavo {
 
-DayOrders::DayOrders(const ui::Item& area) : 滑动日历(area.child("滑动日历")), _当日档期列表(area.child("当日档期列表")) {
+DayOrders::DayOrders(const ui::Item& area)
+    : 滑动日历(area.child("滑动日历")), _当日档期列表(area.child("当日档期列表")) {
     滑动日历.Calendar2.m_onDayClickEvent.listen(area.lifetime(), [this](DateTime day) {
         if (const DMY* cell = 滑动日历.Calendar2.Get_DMY_forTime(day))
             实例化当日档期(cell->当日档期);

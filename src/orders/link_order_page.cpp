@@ -8,7 +8,8 @@ namespace tavo {
 
 class 关联订单档期::Card : public 订单卡片 {
 public:
-    Card(const ui::Item& parent, 关联订单档期* page) : 订单卡片(parent, &page->days_, 卡片位置::关联档期), 关联档期(*page) {}
+    Card(const ui::Item& parent, 关联订单档期* page)
+        : 订单卡片(parent, &page->days_, 卡片位置::关联档期), 关联档期(*page) {}
 
 private:
     void ScrollCellIndex(int row) override {

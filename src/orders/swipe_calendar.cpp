@@ -32,8 +32,10 @@ bool isHorizontal(const ui::Pan& pan) {
 } // namespace
 
 滑动日历::滑动日历(const ui::Item& root)
-    : Calendar2(root.child("Calendar2"), true, root.child("标题时间")), 滑动日期父对象(root.child("滑动日期父对象")),
-      Calendar1(root.child("Calendar1"), false), Calendar3(root.child("Calendar3"), false),
+    : Calendar2(root.child("Calendar2"), true, root.child("标题时间")),
+      滑动日期父对象(root.child("滑动日期父对象")),
+      Calendar1(root.child("Calendar1"), false),
+      Calendar3(root.child("Calendar3"), false),
       拖动手势(root.child("Container"), {.wantsPan = isHorizontal,
                                          .pan = [this](const ui::Pan& pan) { drag(pan); },
                                          .panEnd = [this](const ui::Pan& pan) { release(pan); }}) {

@@ -12,8 +12,8 @@ class TabbedLists : public Tabs {
 public:
     TabbedLists(const ui::Item& bar, const ui::Item& pager, std::function<qsizetype(int tab)> rowCount);
 
-    /// Each new cell is a `T(parent, arguments..., tab)`: two lists are in view during a swipe, so a cell reads the rows
-    /// of its own tab and not those of `current()`. Cells that differ by tab are set through `list`.
+    /// Each new cell is a `T(parent, arguments..., tab)`: two lists are in view during a swipe, so a cell reads the
+    /// rows of its own tab and not those of `current()`. Cells that differ by tab are set through `list`.
     template <std::derived_from<ui::Cell> T, typename... Arguments>
     void setCells(Arguments... arguments) {
         for (int tab = 0; tab < count(); ++tab)

@@ -31,6 +31,12 @@ Task<> fetch(Target* target, QString script) {
     return fetchInto<Target>(target, std::move(script));
 }
 
+template <typename Person>
+Task<List<Person>> fetchPeople(QString script) {
+    const QString reply = co_await 功能相关::访问Php(script, {{"企业tel", game().企业版所属账号}});
+    co_return reply.isEmpty() ? List<Person>() : json::read<List<Person>>(reply);
+}
+
 bool visibleToUser(const 通知& notice) {
     const 企业内权限 role = game().企业内权限;
     return notice.权限 <= static_cast<int>(role) &&
@@ -94,6 +100,14 @@ Task<> members() {
         throw Error("没有获取到企业人员");
     std::ranges::stable_sort(list, std::greater(), &tavoname::企业权限);
     企业版信息::全部成员 = std::move(list);
+}
+
+Task<> applicants() {
+    企业版信息::申请成员 = co_await fetchPeople<企业版申请加入列表>("Zvtavo/QiYe/ManagePeople/GetApplicant.php");
+}
+
+Task<> departed() {
+    企业版信息::已离职未交接 = co_await fetchPeople<已离职未转移>("Zvtavo/QiYe/ManagePeople/AllyiLizhi.php");
 }
 
 Task<> notices() {

@@ -19,6 +19,9 @@ Task<> storefrontDetails();
 
 /// The owner first, then the administrators, then the staff.
 Task<> members();
+/// An empty reply empties these two.
+Task<> applicants();
+Task<> departed();
 /// Those that the user may see, newest first, and the unread ones among them.
 Task<> notices();
 

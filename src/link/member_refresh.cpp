@@ -1,6 +1,6 @@
 // The live-sync handlers for what concerns the members: nicknames, roles, applicants and the departed.
-#include "data/enterprise.h"
 #include "data/game_manager.h"
+#include "data/members.h"
 #include "data/notice.h"
 #include "data/screens.h"
 #include "link/payload.h"
@@ -9,11 +9,6 @@
 
 namespace tavo {
 namespace {
-
-std::shared_ptr<tavoname> findMember(const QString& tel) {
-    const auto found = std::ranges::find(企业版信息::全部成员, tel, &tavoname::tel);
-    return found == 企业版信息::全部成员.end() ? nullptr : *found;
-}
 
 template <typename Records, typename Record>
 void rename(Records& records, QString Record::* owner, QString Record::* nickname,

@@ -3,6 +3,7 @@
 #include "data/game_manager.h"
 #include "data/screens.h"
 #include "link/agreement.h"
+#include "link/handover.h"
 #include "link/live_sync.h"
 #include "link/payload.h"
 #include "link/scripts.h"
@@ -65,17 +66,6 @@ void refreshDeparted() {
     screens().account->刷新离职页面();
 }
 
-void pickSuccessor(const std::shared_ptr<已离职未转移>& departed) {
-    const auto confirm = [departed](const tavoname& successor, const Action& closePicker) {
-        const QString question = format("确认把{0}的客户资料移交给{1}?", departed->离职时的昵称, successor.企业内昵称);
-        screens().dialogs->确认弹窗_双("确认移交", question, "确认", "取消", [=] {
-            功能相关::离职交接(*departed, successor);
-            closePicker();
-        });
-    };
-    screens().account->pickMember(departed->离职时的昵称 + "离职资料转让", confirm, refreshDeparted);
-}
-
 void offerHandover(const QString& tel, const QString& nickname) {
     const auto departed = std::make_shared<已离职未转移>();
     departed->离职账号 = tel;
@@ -83,7 +73,7 @@ void offerHandover(const QString& tel, const QString& nickname) {
     企业版信息::已离职未交接.push_back(departed);
     screens().dialogs->确认弹窗_双(
         "移出成功", format("{0}已被移除企业,请选择成员接手{0}的客户资料", nickname), "选择成员", "稍后交接",
-        [departed] { pickSuccessor(departed); }, refreshDeparted);
+        [departed] { pickSuccessor(*departed); }, refreshDeparted);
 }
 
 Task<> leaveEnterprise() {
@@ -94,6 +84,17 @@ Task<> leaveEnterprise() {
 }
 
 } // namespace
+
+void pickSuccessor(const 已离职未转移& departed) {
+    const auto confirm = [departed](const tavoname& successor, const Action& closePicker) {
+        const QString question = format("确认把{0}的客户资料移交给{1}?", departed.离职时的昵称, successor.企业内昵称);
+        screens().dialogs->确认弹窗_双("确认移交", question, "确认", "取消", [=] {
+            功能相关::离职交接(departed, successor);
+            closePicker();
+        });
+    };
+    screens().account->pickMember(departed.离职时的昵称 + "离职资料转让", confirm, refreshDeparted);
+}
 
 void Agreement::TavO企业版_同意_拒绝用户加入企业(const Frame& frame) {
     const auto [approved, message, tel] = *readRequired<JoinOutcome>(frame.text());

@@ -1,0 +1,31 @@
+// One notice in a list.
+#pragma once
+
+#include "data/notice.h"
+#include "toolkit/cell.h"
+
+namespace tavo {
+
+class 通知_子集_cell : public ui::Cell {
+public:
+    /// `rows` are those of the list that the cell sits in.
+    通知_子集_cell(const ui::Item& parent, const List<通知>& rows);
+
+    /// Marks the notice read and opens what it is about.
+    static void 点击通知任务处理(std::shared_ptr<通知> T);
+
+private:
+    void ScrollCellIndex(int idx) override;
+
+    const List<通知>& rows_;
+    ui::Button 本体 = root();
+    ui::Label 昵称 = child("昵称");
+    ui::Label 标题 = child("标题");
+    ui::Label 内容 = child("内容");
+    ui::Label 时间 = child("时间");
+};
+
+/// The last letter of the sender's nickname, or "系统" where none is known.
+QString senderLetter(const 通知& notice);
+
+} // namespace tavo

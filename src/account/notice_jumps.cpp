@@ -1,0 +1,75 @@
+#include "account/notice_jumps.h"
+
+#include "account/company_page.h"
+#include "account/notice_tab.h"
+#include "account/personal_entries.h"
+#include "account/staff_page.h"
+#include "data/game_manager.h"
+#include "link/scripts.h"
+#include "platform/frame.h"
+#include "platform/log.h"
+#include "platform/number_format.h"
+
+namespace tavo {
+
+void markRead(List<通知> notices) { // NOLINT(performance-unnecessary-value-param): may be the unread list itself.
+    for (const auto& notice : notices) {
+        notice->已读人员 += GameManager::Sl实例->用户账号() + ";";
+        功能相关::把通知设置为已读发送php(QString::number(notice->Id));
+        std::erase(企业版信息::未读通知, notice);
+    }
+    UIManager::Sl实例->刷新未读消息数();
+    UIManager::Sl实例->通知页面->刷新全部与未读();
+}
+
+namespace 通知跳转回调功能 {
+namespace {
+
+void 公司信息(const QString&) {
+    openPage<公司基本信息页面>();
+}
+
+void 小程序(const QString&) {
+    进入小程序预览();
+}
+
+} // namespace
+
+bool 判断未读(const QString& 已读人员) {
+    return 已读人员.isEmpty() || !已读人员.split(';').contains(GameManager::Sl实例->用户账号());
+}
+
+void 添加1个通知(const std::shared_ptr<通知>& t) {
+    企业版信息::全部通知.insert(企业版信息::全部通知.begin(), t);
+    if (判断未读(t->已读人员))
+        企业版信息::未读通知.insert(企业版信息::未读通知.begin(), t);
+    UIManager& manager = *UIManager::Sl实例;
+    manager.刷新未读消息数();
+    if (manager.通知页面->root().shown())
+        manager.通知页面->刷新全部与未读();
+}
+
+void route(const 通知& notice) {
+    static const std::map<QString, void (*)(const QString&)> jumps{
+        {"人员类", 人员类}, {"公司信息", 公司信息}, {"小程序", 小程序},
+    };
+    if (const auto jump = jumps.find(notice.类型); jump != jumps.end())
+        jump->second(notice.跳转信息);
+    else if (!notice.type())
+        logError("{0} 并不在 通知.类型枚举 中存在", notice.类型);
+}
+
+void 人员类(const QString& 跳转信息) {
+    if (UIManager::Sl实例->top<企业人员管理页面>())
+        UIManager::Sl实例->返回当前页面();
+    打开企业人员管理页面(跳转信息);
+}
+
+void 打开企业人员管理页面(const QString& 跳转信息) {
+    auto& page = openPage<企业人员管理页面>();
+    if (!跳转信息.isEmpty())
+        page.跳转到(跳转信息.contains("新增") ? 0 : 跳转信息.contains("申请") ? 1 : 2);
+}
+
+} // namespace 通知跳转回调功能
+} // namespace tavo

@@ -1,0 +1,35 @@
+#include "account/personal_entries.h"
+
+#include "account/profile_page.h"
+#include "data/game_manager.h"
+
+namespace tavo {
+namespace {
+
+/// The right may have moved to another member since the entry was shown.
+[[maybe_unused]] Action forMaterialManager(Action open) {
+    return [open = std::move(open)] {
+        if (GameManager::Sl实例->Get企业编辑素材权限())
+            open();
+        else
+            设备硬件调用::inform("权限错误", "当前没有素材管理权限,请联系企业创始人！");
+    };
+}
+
+} // namespace
+
+void bindPersonalEntries(const ui::Item& tab) {
+    const auto bind = [&](const QString& entry, Action open) { ui::Button(tab.child(entry)).onClick(std::move(open)); };
+
+    bind("个人信息编辑", [] { openPage<个人信息修改页面>(); });
+
+    bind("预览小程序", 进入小程序预览);
+}
+
+void 进入小程序预览() {
+    设备硬件调用::确认弹窗_双("小程序预览", "是否跳转到小程序预览？", "预览", "取消", [] {
+        设备硬件调用::打开小程序(设备硬件调用::小程序主页路径 + GameManager::Sl实例->企业版所属账号);
+    });
+}
+
+} // namespace tavo

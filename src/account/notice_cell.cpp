@@ -54,7 +54,8 @@ void 通知_子集_cell::ScrollCellIndex(int idx) {
     时间.setText(notice.发出时间.toString("MM-dd HH:mm"));
 }
 
-void 通知_子集_cell::点击通知任务处理(std::shared_ptr<通知> T) { // NOLINT(performance-unnecessary-value-param): its list changes.
+void 通知_子集_cell::点击通知任务处理(
+    std::shared_ptr<通知> T) { // NOLINT(performance-unnecessary-value-param): its list changes.
     if (std::ranges::count(企业版信息::未读通知, T) > 0)
         markRead({T});
     通知跳转回调功能::route(*T);

@@ -51,7 +51,9 @@ void 添加1个通知(const std::shared_ptr<通知>& t) {
 
 void route(const 通知& notice) {
     static const std::map<QString, void (*)(const QString&)> jumps{
-        {"人员类", 人员类}, {"公司信息", 公司信息}, {"小程序", 小程序},
+        {"人员类", 人员类},
+        {"公司信息", 公司信息},
+        {"小程序", 小程序},
     };
     if (const auto jump = jumps.find(notice.类型); jump != jumps.end())
         jump->second(notice.跳转信息);

@@ -74,12 +74,11 @@ Task<> changeRole(tavoname member, int role) {
     redraw();
 
     const QString password = co_await secrets::read(game().用户账号());
-    const auto reply =
-        co_await ask("Zvtavo/QiYe/ManagePeople/SeMmemberLevel.php", {{"企业tel", game().企业版所属账号},
-                                                                     {"当前登录账号", game().用户账号()},
-                                                                     {"登录账号的密码", password},
-                                                                     {"成员tel", member.tel},
-                                                                     {"等级", QString::number(role)}});
+    const auto reply = co_await ask("Zvtavo/QiYe/ManagePeople/SeMmemberLevel.php", {{"企业tel", game().企业版所属账号},
+                                                                                    {"当前登录账号", game().用户账号()},
+                                                                                    {"登录账号的密码", password},
+                                                                                    {"成员tel", member.tel},
+                                                                                    {"等级", QString::number(role)}});
     const bool taken = reply && reply->contains("成功");
     roles[member.tel].end(listedRole(), role, taken);
     if (!taken)

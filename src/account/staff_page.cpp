@@ -142,8 +142,8 @@ void 企业人员管理页面::设为离职(const tavoname& L) {
 
 void 企业人员管理页面::addApplicant(const 企业版申请加入列表& S) {
     addPersonRow(applicants_, S.申请账号, S.昵称).onClick([this, S] {
-        ui::create<底边栏菜单>(lifetime(), MenuEntries{{"同意加入", [S] { 同意加入(S, true); }},
-                                                       {"不同意", [S] { 同意加入(S, false); }}});
+        ui::create<底边栏菜单>(
+            lifetime(), MenuEntries{{"同意加入", [S] { 同意加入(S, true); }}, {"不同意", [S] { 同意加入(S, false); }}});
     });
 }
 

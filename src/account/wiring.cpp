@@ -1,5 +1,6 @@
 #include "account/wiring.h"
 
+#include "account/enterprise_wiring.h"
 #include "account/login_page.h"
 #include "data/game_manager.h"
 
@@ -33,6 +34,7 @@ void wireAccount() {
     static LoginPages loginPages;
     screens().login.wire(UIManager::Sl实例->lifetime(), loginPages);
 
+    wireEnterprisePages();
     ui::create<登录与注册>();
     GameManager::Sl实例->用户协议回调(true);
 }

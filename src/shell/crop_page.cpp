@@ -4,9 +4,13 @@
 
 namespace tavo {
 
-裁剪图片页面::裁剪图片页面(Picture T, QSize 输出目标分辨率, std::function<void(const Picture&)> 裁剪回调, Action 取消回调)
-    : UiBase("裁剪图片", Kind::Full), source_(std::move(T)), 目标分辨率(输出目标分辨率),
-      框框分辨率(crop::frameFor(输出目标分辨率)), 裁剪回调(std::move(裁剪回调)) {
+裁剪图片页面::裁剪图片页面(Picture T, QSize 输出目标分辨率, std::function<void(const Picture&)> 裁剪回调,
+                           Action 取消回调)
+    : UiBase("裁剪图片", Kind::Full),
+      source_(std::move(T)),
+      目标分辨率(输出目标分辨率),
+      框框分辨率(crop::frameFor(输出目标分辨率)),
+      裁剪回调(std::move(裁剪回调)) {
     frame_.set("width", 框框分辨率.width());
     frame_.set("height", 框框分辨率.height());
     图片.setPicture(source_);

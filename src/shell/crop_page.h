@@ -30,7 +30,7 @@ private:
     QSize 框框分辨率;
     std::function<void(const Picture&)> 裁剪回调;
 
-    QRectF rect_; ///< Where the picture lies, or will lie once it has snapped back.
+    QRectF rect_;                   ///< Where the picture lies, or will lie once it has snapped back.
     std::optional<QRectF> 记录缩放; ///< The same when the pinch under way began.
     QPointF 手指中心点;
     double pinchFactor_ = 1;

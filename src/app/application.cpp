@@ -5,6 +5,7 @@
 #include "browse/wiring.h"
 #include "data/game_manager.h"
 #include "link/start_sockets.h"
+#include "orders/wiring.h"
 #include "platform/pinyin.h"
 #include "platform/worker.h"
 #include "shell/shell.h"
@@ -28,6 +29,7 @@ void Application::start() {
     parts_ = std::make_unique<Parts>();
     warmUpPinyin();
     wireBrowse();
+    wireOrders();
     wireAccount();
 }
 

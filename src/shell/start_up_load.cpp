@@ -47,6 +47,7 @@ Task<> StartUpLoad::attempt() {
         if (!screens().home->Get初始化())
             co_await screens().home->初始化();
         UIManager::Sl实例->刷新未读消息数();
+        screens().orders->根据当前打开的是日历还是流表刷新();
         hideProgress();
         加载saveinfo中 = false;
         loadedOnce_ = true;

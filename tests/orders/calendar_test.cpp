@@ -1,0 +1,94 @@
+#include "journey/journey.h"
+#include "orders/calendar_data.h"
+#include "orders/order_page.h"
+#include "orders/year_month_picker.h"
+#include "shell/time_picker.h"
+
+namespace tavo::test {
+namespace {
+
+TEST(CalendarTexts, TheGridStartsOnAMonday) {
+    EXPECT_EQ(CalendarData::Days({2024, 9, 15}).front(), DateTime(2024, 8, 26));
+    EXPECT_EQ(CalendarData::Days({2024, 4, 20}).front(), DateTime(2024, 4, 1));
+    EXPECT_EQ(CalendarData::Days({2024, 4, 20}).back(), DateTime(2024, 5, 12));
+}
+
+TEST(CalendarTexts, FestivalsGoBeforeSolarTermsAndLunarDays) {
+    const std::pair<DateTime, QString> cases[] = {
+        {{2024, 5, 1}, "劳动节"},  {{2024, 5, 2}, "廿四"},  {{2024, 2, 4}, "立春"},    {{2024, 12, 21}, "冬至"},
+        {{2020, 10, 1}, "中秋节"}, {{2025, 1, 28}, "除夕"}, {{2009, 5, 28}, "端午节"}, {{2009, 6, 27}, "初五"},
+        {{2023, 9, 29}, "中秋节"}, {{9999, 12, 31}, ""},
+    };
+    for (const auto& [date, text] : cases)
+        EXPECT_EQ(DMY::Get农历(date), text) << qPrintable(date.toString());
+}
+
+class Calendars : public Journey {
+protected:
+    Calendars() : Journey(Seed::Accounts) { setClock({2024, 3, 31, 10}); }
+
+    Device& openTab() {
+        Device& user = logIn();
+        user.tap("订单");
+        return user;
+    }
+};
+
+TEST_F(Calendars, OnlyAFarOrFastHorizontalSwipeTurnsTheMonth) {
+    Device& user = openTab();
+    const double half = screenSize().width() / 2.0;
+    user.drag("Container", {-0.7 * half, 0});
+    user.drag("Container", {-0.9 * half, 0.55 * half});
+    user.settle();
+    EXPECT_EQ(user.text("标题时间"), "2024年3月");
+
+    user.drag("Container", {-0.95 * half, 0});
+    EXPECT_TRUE(user.has("Calendar2 > 2024-04-30", "selected", true));
+    user.drag("Container", {0.6 * half, 0}, 32ms);
+    EXPECT_TRUE(user.has("Calendar2 > 2024-03-30", "selected", true));
+    EXPECT_EQ(user.text("标题时间"), "2024年3月");
+}
+
+TEST_F(Calendars, AGreyDayOrThePickerLeadsToAnotherMonth) {
+    Device& user = openTab();
+    user.tap({"打开年月选择", "月 > 2月", "年 > 2025年", "确认"});
+    EXPECT_TRUE(user.has("2025-02-28", "selected", true));
+    user.tap("2025-03-02");
+    EXPECT_TRUE(user.reads("标题时间", "2025年3月"));
+    EXPECT_TRUE(user.has("2025-03-02", "selected", true));
+    user.tap("跳转至今日");
+    EXPECT_TRUE(user.has("2024-03-31", "selected", true));
+}
+
+TEST_F(Calendars, TheTitleLeadsThroughYearsAndMonthsBackToTheDays) {
+    Device& user = logIn();
+    ui::Item area = UIManager::Sl实例->全屏弹窗.add("主页订单/订单页面");
+    Calendar calendar(area.child("Calendar2"), true);
+    calendar.OnTimeButtonClick();
+    calendar.OnTimeButtonClick();
+    calendar.OnNextButtonClick();
+    user.tap({"2031", "Sept."});
+    EXPECT_TRUE(user.has("2031-09-01", "selected", true));
+    area.destroy();
+}
+
+TEST_F(Calendars, TheWheelsWrapResetAndAnswerOnlyWhenConfirmed) {
+    Device& user = logIn();
+    std::vector<DateTime> picked;
+    const auto note = [&](DateTime time) { picked.push_back(time); };
+
+    设备硬件调用::选择时间(note, {2024, 1, 1, 0, 5});
+    user.tap({"小时 > 23", "确认"});
+    设备硬件调用::选择时间(note, {2024, 1, 1, 9, 5});
+    user.tap({"小时 > 10", "分钟 > 06", "还原时间"});
+    user.screenshot("选择时间");
+    user.tap("确认");
+    设备硬件调用::选择时间(note);
+    user.back();
+    ui::create<年月选择器>(DateTime(2031, 2, 1)).确认回调.listen(appLifetime(), note);
+    user.tap("确认");
+    EXPECT_EQ(picked, (std::vector<DateTime>{{2000, 1, 1, 23, 5}, {2000, 1, 1, 9, 5}, {2027, 2, 28}}));
+}
+
+} // namespace
+} // namespace tavo::test

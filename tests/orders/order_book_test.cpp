@@ -1,0 +1,209 @@
+#include "data/game_manager.h"
+#include "data/screens.h"
+#include "journey/journey.h"
+#include "orders/customer_stages.h"
+#include "orders/customer_stages_page.h"
+#include "orders/date_list.h"
+#include "orders/link_order_page.h"
+
+namespace tavo::test {
+namespace {
+
+class OrderBook : public Journey {
+protected:
+    OrderBook() : Journey(Seed::Accounts) { setClock({2024, 4, 20, 10}); }
+
+    /// In this device's memory only.
+    static 档期信息& addOrder(const QString& groom, DateTime date, double received = 0,
+                              const demo::Account& owner = demo::staff) {
+        const auto order = std::make_shared<档期信息>();
+        order->信息表.新郎 = groom;
+        order->档期办事日期 = date;
+        order->归属账号 = owner.phone;
+        order->归属人当前昵称 = owner.nickname;
+        order->报价表.快捷修改总报价(12000);
+        saveInfo().总档期.push_back(order);
+        if (received > 0)
+            addBill(*order, 账单流水::流水类型::收入, received);
+        return *order;
+    }
+
+    static void addBill(const 档期信息& order, 账单流水::流水类型 kind, double amount,
+                        DateTime time = DateTime::now()) {
+        const auto bill = std::make_shared<账单流水>();
+        bill->所属档期码 = order.code();
+        bill->流水的类型 = kind;
+        bill->金额 = amount;
+        bill->操作时间 = time;
+        saveInfo().总账单流水.push_back(bill);
+    }
+};
+
+TEST_F(OrderBook, ADayCountsItsOrdersAndMasksThoseOfOthers) {
+    Device& user = logIn(demo::staff);
+    档期信息& order = addOrder("<b>陈", {2024, 5, 1}, 5000);
+    order.信息表.酒店 = "湖畔";
+    addOrder("周", {2024, 5, 1, 18}, 100, demo::owner);
+    user.tap({"订单", "2024-05-01"});
+    EXPECT_EQ(user.texts("2024-05-01"), (QStringList{"2", "1", "劳动节"}));
+    EXPECT_TRUE(user.has("2024-05-01", "badgeColor", QColor(0, 255, 0)));
+    for (const char* text : {"2024年5月1日", "三月廿三", "报价确认", "<b>陈", "诺", "湖畔", "12000", "已收 42%"})
+        EXPECT_TRUE(user.texts("订单卡片#0").contains(text)) << text;
+    EXPECT_TRUE(user.sees("订单卡片#1 > 已收 ***"));
+    EXPECT_TRUE(user.misses("订单卡片#1 > 小标签"));
+    EXPECT_TRUE(user.has("进入档期详情#1", "enabled", false));
+
+    order.档期办事日期 = {2024, 5, 2};
+    screens().orders->根据当前打开的是日历还是流表刷新();
+    EXPECT_TRUE(user.has("2024-05-02", "orders", 1));
+    EXPECT_TRUE(user.has("2024-05-01", "selected", true));
+    for (const char* former : {"湖畔", "酒店图标", "12000", "小标签"})
+        EXPECT_TRUE(user.misses(former));
+}
+
+TEST_F(OrderBook, ChangesMadeWhileTheTabWasHiddenShowOnItsReturn) {
+    Device& user = logIn(demo::staff);
+    for (const char* view : {"跳转至今日", "切换到流表"}) {
+        const QString code = addOrder("陈", DateTime::today()).code();
+        user.tap({"订单", view});
+        EXPECT_TRUE(user.sees("陈"));
+        user.tap("账单");
+        saveInfo().总档期.remove(code);
+        user.tap("订单");
+        EXPECT_TRUE(user.misses("陈"));
+        EXPECT_TRUE(user.sees("空状态"));
+    }
+}
+
+TEST_F(OrderBook, TheDateListOpensNearTodayAndHeadsItsMonthsAndDays) {
+    Device& user = logIn(demo::staff);
+    for (int count = 0; count < 10; ++count)
+        addOrder("未定", DateTime::max());
+    addOrder("过去", {2024, 4, 19, 18});
+    addOrder("最近", {2024, 4, 20, 10});
+    addOrder("同日", {2024, 4, 20, 10});
+    addOrder("五月", {2024, 5, 1});
+    EXPECT_EQ(rowNearest(byEventDate(saveInfo().总档期.all()), DateTime::today()), 1);
+
+    user.tap({"订单", "切换到流表"});
+    EXPECT_TRUE(user.reads("流_年月", "2024年04月"));
+    EXPECT_TRUE(user.misses("过去"));
+    EXPECT_TRUE(user.sees("2024/4/20 10:00:00#0 > 周六"));
+    EXPECT_TRUE(user.misses("2024/4/20 10:00:00#1 > 周六"));
+    EXPECT_EQ(user.place("2024/4/20 10:00:00#1").height(), 124);
+    EXPECT_TRUE(user.sees("2024/5/1 0:00:00 > 2024年05月"));
+
+    user.drag(QPointF(200, 700), {200, 150});
+    EXPECT_TRUE(user.reads("流_年月", "档期未定"));
+    user.tap("滚到今天");
+    EXPECT_TRUE(user.reads("流_年月", "2024年04月"));
+}
+
+TEST_F(OrderBook, APullFetchesTheOrdersAnew) {
+    Device& user = logIn(demo::staff);
+    user.tap("订单");
+    addOrder("陈", DateTime::today());
+    user.tap("跳转至今日");
+    user.drag("陈", {0, 320});
+    EXPECT_TRUE(user.misses("陈"));
+}
+
+TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
+    Device& user = logIn(demo::owner);
+    const QString current = addOrder("现在", DateTime::today(), 0, demo::owner).code();
+    addOrder("同事", DateTime::today());
+    const QString wanted = addOrder("想要", {2024, 5, 20}, 0, demo::owner).code();
+    QStringList picked;
+    openPage<关联订单档期>(saveInfo().总档期.find(current), [&](auto order) { picked << order->code(); });
+
+    EXPECT_TRUE(user.sees("订单卡片#0 > 当前档期"));
+    for (const char* card : {"进入档期详情#0", "进入档期详情#1"})
+        EXPECT_TRUE(user.has(card, "enabled", false));
+    user.drag("Container", {-0.47 * screenSize().width(), 0});
+    user.tap("想要");
+    EXPECT_TRUE(user.misses("关联订单"));
+    EXPECT_EQ(picked, QStringList{wanted});
+}
+
+TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {
+    logIn(demo::staff);
+    const DateTime M = DateTime::today();
+    using enum 设计图集::进度;
+    addOrder("a", M.addDays(90)).档期创建时间 = M.addDays(-30);
+    addOrder("b", M.addDays(91)).档期创建时间 = M.addDays(-30) - 1s;
+    addOrder("c", M).档期创建时间 = M.addDays(1);
+    addBill(addOrder("d", DateTime::max()), 账单流水::流水类型::支出, 1);
+    addOrder("e", M, 1).设计图.设计图进度(设计中);
+    addOrder("f", {2024, 4, 30}, 1).设计图.设计图进度(已完成);
+    addBill(addOrder("g", {2024, 5, 1}, 1), 账单流水::流水类型::支出, 1, {2024, 3, 31});
+    addOrder("h", M.addDays(-1), 1);
+    addOrder("i", {2024, 3, 31}, 1).档期最后查看时间 = M;
+    addOrder("x", M.addDays(-1), 1, demo::owner).设计图.设计图进度(设计中);
+    addOrder("y", M.addDays(1), 0, demo::owner);
+
+    const std::tuple<客户类型, DateTime, QStringList> cases[] = {
+        {客户类型::意向客户区, M, {"abcd", "ac", "a"}},  {客户类型::意向客户区, M.addMonths(-1), {"abcd", "abc", ""}},
+        {客户类型::已签单区, M, {"iefgh", "iefh", "f"}}, {客户类型::场布设计, M, {"ef", "e", "f"}},
+        {客户类型::完成订单, M, {"ihx", "h"}},
+    };
+    for (const auto& [stage, month, expected] : cases) {
+        QStringList tabs;
+        for (const StageTab& tab : stageTabs(stage, month)) {
+            tabs.emplace_back();
+            for (const auto& order : tab.rows)
+                tabs.last() += order->信息表.新郎;
+        }
+        EXPECT_EQ(tabs, expected);
+    }
+}
+
+TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
+    Device& user = logIn(demo::staff);
+    addOrder("四月", {2024, 4, 25}, 1);
+    addOrder("五月", {2024, 5, 25}, 1);
+    openPage<我的订单四个客户类型>(1);
+    EXPECT_TRUE(user.sees("全部(2)"));
+    user.tap("本月待执行(1)");
+    EXPECT_TRUE(user.misses("五月"));
+
+    user.tap({"月份选择", "月 > 5月", "确认"});
+    EXPECT_TRUE(user.reads("月份选择", "5月"));
+    EXPECT_TRUE(user.sees("五月"));
+    user.drag("滑动组件", {0.49 * screenSize().width(), 0});
+    EXPECT_TRUE(user.has("本月签单", "checked", true));
+    EXPECT_TRUE(user.sees("空状态"));
+
+    user.tap({"完成订单", "月份选择", "年 > 2025年", "确认"});
+    EXPECT_TRUE(user.reads("月份选择", "2025年4月"));
+    EXPECT_TRUE(user.sees("全部(2)"));
+}
+
+using OrderBookGallery = Journey;
+
+TEST_F(OrderBookGallery, Pages) {
+    Device& user = logIn();
+    const auto confirmed = saveInfo().总档期.find(demo::confirmedOrder.code());
+    user.tap("订单");
+    // Week by week, since the grid may end before the day.
+    for (const int before : {14, 7, 0})
+        user.tap(confirmed->档期办事日期.addDays(-before).toString("yyyy-MM-dd"));
+    user.screenshot("订单日历");
+    user.tap("打开年月选择");
+    user.screenshot("年月选择");
+    user.tap({"取消", "切换到流表"});
+    user.screenshot("订单流表");
+    openPage<关联订单档期>(saveInfo().总档期.find(demo::todaysOrder.code()), [](auto) {});
+    user.screenshot("关联订单");
+    user.back();
+    openPage<我的订单四个客户类型>(1);
+    user.screenshot("已签单");
+}
+
+TEST_F(OrderBookGallery, AsStaff) {
+    Device& user = logIn(demo::staff);
+    user.tap({"订单", "切换到流表"});
+    user.screenshot("订单流表-员工");
+}
+
+} // namespace
+} // namespace tavo::test

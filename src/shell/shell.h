@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/screens.h"
+#include "shell/keyboard_raiser.h"
 #include "shell/native_receiver.h"
 #include "shell/start_up_load.h"
 
@@ -39,6 +40,7 @@ private:
     UIManager& manager_;
     StartUpLoad load_;
     自己写的安卓调用 nativeReceiver_;
+    自定义UIKeyboardRaiser keyboardRaiser_;
 };
 
 } // namespace tavo

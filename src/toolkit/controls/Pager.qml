@@ -10,6 +10,8 @@ Item {
     property alias delegate: content.delegate
     // Which page is in view; between two while it is dragged.
     property real position: 0
+    // For a pager that is as high as what its pages hold.
+    readonly property real tallestPage: Math.max(0, ...Array.from(content.children, page => page.implicitHeight))
 
     function arrange() {
         for (const page of Array.from(content.children)) {

@@ -1,0 +1,161 @@
+#include "order_journey.h"
+#include "orders/new_order_page.h"
+#include "orders/schedule_page.h"
+
+namespace tavo::test {
+namespace {
+
+class SchedulePage : public OrderJourney {
+protected:
+    void open(const demo::Account& account = demo::staff) {
+        user = &logIn(account);
+        code = addOrder();
+        openSchedule(local(code));
+    }
+
+    /// Puts a changed copy in the record's place, as live sync does.
+    void replace(const std::function<void(档期信息&)>& change) const {
+        const auto copy = std::make_shared<档期信息>(*local(code));
+        change(*copy);
+        saveInfo().总档期.put(copy);
+    }
+
+    Device* user = nullptr;
+    QString code;
+};
+
+TEST_F(SchedulePage, ShowsTheOrderAndDials) {
+    open();
+    for (const char* text :
+         {"2024/05/01 陈嘉树&林晚晴", "12800.00", "0.00", "意向", "2024年5月1日", "三月廿三", "11:30", "诺"})
+        EXPECT_TRUE(user->sees(QString("软件次页面 > ") + text));
+    user->drag("备注_手势滑动组件", {-190, 0});
+    EXPECT_TRUE(user->has("备注标题Content > 备注2", "checked", true));
+    user->tap("电话1");
+    EXPECT_EQ(user->desktop.opened, QStringList{"tel:13900000003"});
+}
+
+TEST_F(SchedulePage, StaffCannotOpenAnotherMembersOrder) {
+    user = &logIn(demo::staff);
+    code = addOrder();
+    const auto held = local(code);
+    replace([](档期信息& schedule) { schedule.归属账号 = demo::owner.phone; });
+    EXPECT_EQ(openSchedule(held), nullptr);
+    EXPECT_TRUE(user->sees("只有管理员和老板才可以查看他人订单！"));
+}
+
+TEST_F(SchedulePage, TheKeypadKeepsTo32BitsAndSavesOnTheCurrentRecord) {
+    open();
+    local(code)->报价表.快捷修改总报价(-5);
+    user->tap({"修改报价", "键盘回删", "键盘数字区 > 确定"});
+    EXPECT_TRUE(user->misses("键盘数字区"));
+    EXPECT_EQ(local(code)->报价表.get报价总价(), 0);
+
+    user->tap("修改报价");
+    for (const QChar digit : QString("214748364871"))
+        user->tap(QString("键盘数字区 > ") + digit);
+    EXPECT_TRUE(user->reads("金额", "2147483647"));
+    replace([](档期信息& schedule) { schedule.信息表.酒店 = "云顶"; });
+    user->tap("键盘数字区 > 确定");
+    EXPECT_TRUE(user->sees("2,147,483,647.00"));
+    drain();
+    EXPECT_EQ(stored(code)->报价表.get报价总价(), 2147483647);
+    EXPECT_EQ(stored(code)->信息表.酒店, "云顶");
+}
+
+TEST_F(SchedulePage, OnlyTheEditedFieldsAreLaidOverAReplacedRecord) {
+    open();
+    user->tap("信息卡片Btn");
+    user->type("联系人2名字", "许知意");
+    EXPECT_EQ(local(code)->信息表.新娘, "许知意");
+    replace([](档期信息& schedule) {
+        schedule.信息表.新娘 = "林晚晴";
+        schedule.信息表.酒店 = "云顶";
+        schedule.报价表.快捷修改总报价(9000);
+    });
+    user->tap("保存");
+    drain();
+    EXPECT_EQ(posts(), 1);
+    EXPECT_EQ(stored(code)->信息表.新娘, "许知意");
+    EXPECT_EQ(stored(code)->信息表.酒店, "云顶");
+    EXPECT_EQ(stored(code)->报价表.get报价总价(), 9000);
+}
+
+TEST_F(SchedulePage, ASaveSendsNothingWithoutAChangeOrAfterATransfer) {
+    open();
+    user->tap("信息卡片Btn");
+    user->type("联系人2电话", "1");
+    user->type("联系人2电话", "");
+    user->tap({"保存", "信息卡片Btn"});
+    user->type("联系人2名字", "许知意");
+    replace([](档期信息& schedule) { schedule.归属账号 = demo::owner.phone; });
+    user->tap("保存");
+    EXPECT_TRUE(user->sees("不能编辑别人的订单！"));
+    drain();
+    EXPECT_EQ(posts(), 0);
+}
+
+TEST_F(SchedulePage, ADeletedNoteComesBackOnTheServerWhenTheEditIsGivenUp) {
+    open();
+    const 基础信息 before = local(code)->信息表;
+    user->tap("编辑备注");
+    user->type("新备注#1 > 备注内容 > 内容", "二十桌");
+    user->tap({"新备注#0 > 删除", "对话框 > 确定"});
+    EXPECT_TRUE(user->misses("新备注#1"));
+    drain();
+    EXPECT_EQ(stored(code)->信息表.备注, (OrderedMap<QString, QString>{{"备注2", "二十桌"}}));
+    user->tap("新备注#0 > 删除");
+    EXPECT_TRUE(user->sees("至少需要一个备注"));
+    user->tap("对话框 > 确定");
+
+    replace([](档期信息&) {});
+    user->back();
+    EXPECT_TRUE(user->misses("备注卡片版"));
+    drain();
+    EXPECT_EQ(local(code)->信息表, before);
+    EXPECT_EQ(stored(code)->信息表, before);
+}
+
+TEST_F(SchedulePage, NotesKeepTheirPlaceAndDistinctTitlesUpToFive) {
+    open();
+    user->tap({"编辑备注", "添加新备注", "添加新备注", "添加新备注"});
+    EXPECT_TRUE(user->has("添加新备注", "enabled", false));
+    user->type("新备注#0 > 名称 > 内容", "备注4");
+    EXPECT_EQ(local(code)->信息表.备注.keys(),
+              (std::vector<QString>{"备注410/00/00", "备注2", "备注3", "备注4", "备注5"}));
+}
+
+TEST_F(SchedulePage, ClosesItselfOnceTheOrderIsDeleted) {
+    open();
+    user->tap({"更多3个点", "删除订单", "对话框 > 确定"});
+    EXPECT_TRUE(user->misses("总滑动页面"));
+    EXPECT_FALSE(local(code));
+    EXPECT_FALSE(stored(code));
+}
+
+using NewOrder = OrderJourney;
+
+TEST_F(NewOrder, IsMadeOnceAndTakesOnlySoundAmounts) {
+    Device& user = logIn(demo::staff);
+    int created = 0;
+    auto& page = openPage<新建订单>([&](const auto&) { ++created; });
+    user.type("报价", "12000.5");
+    user.type("收入", "99.9");
+    user.type("支出", "-300");
+    const ui::Button create = page.child("创建档期");
+    create.click();
+    create.click();
+    EXPECT_TRUE(user.misses("创建档期"));
+
+    EXPECT_EQ(created, 1);
+    ASSERT_EQ(saveInfo().总档期.size(), 1U);
+    ASSERT_EQ(saveInfo().总账单流水.size(), 1U);
+    EXPECT_EQ(saveInfo().总账单流水[0]->金额, 99.9);
+    const 档期信息& order = *saveInfo().总档期[0];
+    EXPECT_EQ(order.报价表.get报价总价(), 0);
+    EXPECT_EQ(order.档期办事日期, DateTime(2024, 4, 20));
+    EXPECT_EQ(order.信息表.备注, 基础信息().备注);
+}
+
+} // namespace
+} // namespace tavo::test

@@ -1,7 +1,9 @@
 #include "browse/plan_cell.h"
 
 #include "browse/home_page.h"
+#include "browse/plan_preview.h"
 #include "data/game_manager.h"
+#include "share/plan_share_page.h"
 
 namespace tavo {
 
@@ -32,9 +34,11 @@ void 方案展示cell::方案按钮调用() {
     if (R.picture().isNull())
         rebind();
     else
-        return;
+        openPage<方案预览>(fa_方案信息类, R.picture(), true);
 }
 
-void 方案展示cell::分享调用() {}
+void 方案展示cell::分享调用() {
+    openPage<单方案分享页面>(R.picture(), fa_方案信息类);
+}
 
 } // namespace tavo

@@ -34,6 +34,7 @@ private:
     void onShow() override;
     void onDestroy() override;
 
+    void wireButtons();
     void addList(查看素材类型 kind, const ui::Toggle& tab);
     void showList(int page);
     ui::List& Get当前列表() { return lists_.at(手势滑动组件.当前的孩子索引()).list; }

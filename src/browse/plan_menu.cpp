@@ -1,0 +1,40 @@
+#include "browse/plan_menu.h"
+
+#include "data/game_manager.h"
+#include "data/plan_overrides.h"
+#include "data/storefront.h"
+#include "shell/menus.h"
+#include "shell/page.h"
+
+namespace tavo {
+namespace {
+
+using Plan = std::shared_ptr<方案信息类>;
+
+bool isHidden(const 方案信息类& plan) {
+    return std::ranges::any_of(saveInfo().隐藏的方案记录,
+                               [&](const auto& record) { return record->hides(plan.businessKey(), plan.id); });
+}
+
+void hide(const Plan& plan) {
+    plan->隐藏或者取消隐藏(true);
+    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭", [] {});
+}
+
+Task<> addToStorefront(Plan plan) {
+    co_await 小程序数据::把普通方案添加到小程序(plan);
+    设备硬件调用::确认弹窗_双("已添加小程序", "是否去小程序查看?", "查看", "关闭", [] {});
+}
+
+} // namespace
+
+void 更多菜单(ui::Component& page, const Plan& plan) {
+    MenuEntries entries;
+    if (!isHidden(*plan))
+        entries.emplace_back("隐藏方案", [plan] { hide(plan); });
+    if (GameManager::Sl实例->Get企业编辑素材权限())
+        entries.emplace_back("添加到小程序", [&page, plan] { page.start(addToStorefront(plan)); });
+    ui::create<次页面更多菜单弹出>(page.lifetime(), entries);
+}
+
+} // namespace tavo

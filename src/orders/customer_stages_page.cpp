@@ -1,6 +1,7 @@
 #include "orders/customer_stages_page.h"
 
 #include "orders/customer_stages.h"
+#include "orders/new_order_page.h"
 #include "orders/order_card.h"
 #include "orders/year_month_picker.h"
 #include "shell/tabbed_lists.h"
@@ -81,6 +82,8 @@ void 我的订单四个客户类型::setMonth(DateTime month) {
         current_->刷新当前页面(当前月份);
 }
 
-void 我的订单四个客户类型::createOrder() {}
+void 我的订单四个客户类型::createOrder() {
+    openPage<新建订单>(guard([this](const std::shared_ptr<档期信息>&) { 打开某个页面(0); }));
+}
 
 } // namespace tavo

@@ -1,6 +1,7 @@
 #include "orders/link_order_page.h"
 
 #include "data/game_manager.h"
+#include "orders/new_order_page.h"
 #include "orders/order_card.h"
 #include "orders/schedule_access.h"
 
@@ -45,6 +46,9 @@ void 关联订单档期::绑定任务(const std::shared_ptr<档期信息>& sched
         透明关闭();
 }
 
-void 关联订单档期::创建档期确认带绑定任务() {}
+void 关联订单档期::创建档期确认带绑定任务() {
+    auto& page = openPage<新建订单>(guard([this](const std::shared_ptr<档期信息>& created) { 绑定任务(created); }));
+    page.设置日期(days_.selectedDay());
+}
 
 } // namespace tavo

@@ -1,6 +1,8 @@
 #include "orders/order_face.h"
 
+#include "orders/order_page.h"
 #include "orders/schedule_access.h"
+#include "orders/schedule_page.h"
 #include "orders/stage_tag.h"
 #include "shell/text_helpers.h"
 
@@ -38,6 +40,14 @@ void OrderFace::setMasked(bool masked) const {
     进入档期详情.setEnabled(!masked);
 }
 
-void openFromCard(const std::shared_ptr<档期信息>&, Action) {}
+void openFromCard(const std::shared_ptr<档期信息>& schedule, Action ownClosed) {
+    档期详情主页* page = openSchedule(schedule);
+    if (!page)
+        return;
+    page->Add添加返回回调(UIManager::Sl实例->订单页面->lifetime(), [schedule, ownClosed = std::move(ownClosed)] {
+        if (ownsSchedule(*schedule))
+            ownClosed();
+    });
+}
 
 } // namespace tavo

@@ -3,6 +3,7 @@
 #include "data/game_manager.h"
 #include "link/enterprise_requests.h"
 #include "orders/date_list.h"
+#include "orders/new_order_page.h"
 #include "orders/order_card.h"
 
 namespace tavo {
@@ -76,7 +77,11 @@ void 订单页面::pinMonth() {
     流_年月.setText(listed ? monthHeading(*all档期流表[row]) : DateTime::today().toString("yyyy年MM月"));
 }
 
-void 订单页面::执行创建档期() {}
+void 订单页面::执行创建档期() {
+    auto& page = openPage<新建订单>();
+    page.Add添加返回回调(lifetime(), [this] { 根据当前打开的是日历还是流表刷新(); });
+    page.设置日期(days_.selectedDay());
+}
 
 void 订单页面::执行搜索档期() {}
 

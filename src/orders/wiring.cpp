@@ -2,6 +2,7 @@
 
 #include "data/screens.h"
 #include "orders/order_page.h"
+#include "orders/schedule_page.h"
 
 namespace tavo {
 namespace {
@@ -9,6 +10,16 @@ namespace {
 struct OrderPages : OrderScreens {
     void 根据当前打开的是日历还是流表刷新() override {
         UIManager::Sl实例->订单页面->根据当前打开的是日历还是流表刷新();
+    }
+
+    std::optional<QString> detailPageOwner() const override {
+        const auto* page = UIManager::Sl实例->find<档期详情主页>();
+        return page ? std::optional(page->Get档期信息()->归属账号) : std::nullopt;
+    }
+    bool detailPageOnTop() const override { return UIManager::Sl实例->top<档期详情主页>(); }
+    void refreshDetailPage(企业版刷新分类 category) override {
+        if (auto* page = UIManager::Sl实例->find<档期详情主页>())
+            page->socket同步信息刷新页面(category);
     }
 };
 

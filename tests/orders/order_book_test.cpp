@@ -178,6 +178,21 @@ TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
     EXPECT_TRUE(user.sees("全部(2)"));
 }
 
+TEST_F(OrderBook, AnOrderCreatedOnTheWayIsLinkedOrListedAtOnce) {
+    Device& user = logIn(demo::staff);
+    std::shared_ptr<档期信息> linked;
+    openPage<关联订单档期>(nullptr, [&](auto order) { linked = order; });
+    user.tap({"2024-05-01", "创建档期", "创建订单"});
+    ASSERT_TRUE(user.sees("底部导航"));
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->档期办事日期, DateTime(2024, 5, 1));
+
+    openPage<我的订单四个客户类型>(3);
+    user.tap({"新建订单", "创建订单"});
+    EXPECT_TRUE(user.has("意向客户", "checked", true));
+    EXPECT_TRUE(user.sees("全部(2)"));
+}
+
 using OrderBookGallery = Journey;
 
 TEST_F(OrderBookGallery, Pages) {

@@ -36,8 +36,8 @@ QString senderLetter(const 通知& notice) {
     return nickname.isEmpty() ? "系统" : lastLetter(nickname);
 }
 
-通知_子集_cell::通知_子集_cell(const ui::Item& parent, const List<通知>& rows)
-    : Cell(parent, "通知页面/通知_子集"), rows_(rows) {
+通知_子集_cell::通知_子集_cell(const ui::Item& parent, const NoticeRows& rows, int tab)
+    : Cell(parent, "通知页面/通知_子集"), rows_(rows.at(tab)) {
     本体.onClick([this] {
         if (row() >= 0)
             点击通知任务处理(rows_.at(row()));

@@ -4,12 +4,16 @@
 #include "data/notice.h"
 #include "toolkit/cell.h"
 
+#include <array>
+
 namespace tavo {
+
+/// The unread notices and all of them, as their lists were last filled: the rows hold however the originals change.
+using NoticeRows = std::array<List<通知>, 2>;
 
 class 通知_子集_cell : public ui::Cell {
 public:
-    /// `rows` are those of the list that the cell sits in.
-    通知_子集_cell(const ui::Item& parent, const List<通知>& rows);
+    通知_子集_cell(const ui::Item& parent, const NoticeRows& rows, int tab);
 
     /// Marks the notice read and opens what it is about.
     static void 点击通知任务处理(std::shared_ptr<通知> T);

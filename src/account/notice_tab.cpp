@@ -1,6 +1,5 @@
 #include "account/notice_tab.h"
 
-#include "account/notice_cell.h"
 #include "account/notice_jumps.h"
 #include "data/enterprise.h"
 #include "shell/start_up_load.h"
@@ -8,9 +7,7 @@
 namespace tavo {
 
 通知UI页面::通知UI页面() : Component(UIManager::Sl实例->tabArea("通知"), "通知页面/通知页面") {
-    for (Pane* pane : {&未读列表, &全部列表})
-        pane->list.setCells<通知_子集_cell>(std::cref(pane->rows));
-    tabs_.changed().listen(lifetime(), [this](int page) { fill(page); });
+    lists_.setCells<通知_子集_cell>(std::cref(rows_));
     全部已读.onClick([this] { 全部已读func(); });
     StartUpLoad::instance->loaded.listen(lifetime(), [this] {
         if (root().shown())
@@ -18,22 +15,14 @@ namespace tavo {
     });
 }
 
-void 通知UI页面::Pane::show(const List<通知>& notices, bool fromTop) {
-    rows = notices;
-    if (fromTop)
-        list.refill(std::ssize(rows));
-    else
-        list.refresh(std::ssize(rows));
-}
-
-void 通知UI页面::fill(int page) {
-    未读列表.show(企业版信息::未读通知, page == 0);
-    全部列表.show(企业版信息::全部通知, page == 1);
-    刷新标题();
+qsizetype 通知UI页面::takeRows(int tab) {
+    rows_.at(tab) = tab == 0 ? 企业版信息::未读通知 : 企业版信息::全部通知;
+    return std::ssize(rows_.at(tab));
 }
 
 void 通知UI页面::刷新全部与未读() {
-    fill(tabs_.current());
+    lists_.refill();
+    刷新标题();
     全部已读.setEnabled(!企业版信息::未读通知.empty());
 }
 

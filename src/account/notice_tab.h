@@ -1,9 +1,9 @@
 // The tab "通知": the unread notices and all of them, side by side.
 #pragma once
 
-#include "data/notice.h"
+#include "account/notice_cell.h"
 #include "shell/page.h"
-#include "shell/tabs.h"
+#include "shell/tabbed_lists.h"
 
 namespace tavo {
 
@@ -15,23 +15,14 @@ public:
     void 刷新标题();
 
 private:
-    /// A list keeps the notices that it was filled with, so its rows hold however the enterprise's lists change.
-    struct Pane {
-        ui::List list;
-        List<通知> rows;
-
-        void show(const List<通知>& notices, bool fromTop);
-    };
-
     void onShow() override { 刷新全部与未读(); }
-    void fill(int page);
+    qsizetype takeRows(int tab);
     void 全部已读func();
 
     ui::Label 标题 = child("页面标题");
     ui::Button 全部已读 = child("全部已读");
-    Tabs tabs_{child("分页"), child("手势滑动组件")};
-    Pane 未读列表{child("未读列表"), {}};
-    Pane 全部列表{child("全部列表"), {}};
+    NoticeRows rows_;
+    TabbedLists lists_{child("分页"), child("手势滑动组件"), [this](int tab) { return takeRows(tab); }};
 };
 
 } // namespace tavo

@@ -18,7 +18,7 @@ Page {
         Card {
             spacing: 8
 
-            Caption { text: "企业内昵称" }
+            Caption { text: "我在企业内的昵称" }
             Field { objectName: "企业内昵称"; placeholderText: "同事和订单上看到的名字" }
         }
         Card {

@@ -53,9 +53,9 @@ Page {
         Card {
             spacing: 6
 
-            Caption { text: "公司名称" }
+            Caption { text: "名称" }
             Field { objectName: "公司名称"; readOnly: !page.editable; glyph: "storefront"; placeholderText: page.hint("请输入公司名称") }
-            Caption { Layout.topMargin: 10; text: "联系电话" }
+            Caption { Layout.topMargin: 10; text: "电话" }
             Field {
                 objectName: "公司电话"
                 readOnly: !page.editable
@@ -63,9 +63,9 @@ Page {
                 placeholderText: page.hint("客户可以拨打的电话")
                 inputMethodHints: Qt.ImhDialableCharactersOnly
             }
-            Caption { Layout.topMargin: 10; text: "公司地址" }
+            Caption { Layout.topMargin: 10; text: "地址" }
             Field { objectName: "公司地址"; readOnly: !page.editable; glyph: "place"; placeholderText: page.hint("门店或工作室的地址") }
-            Caption { Layout.topMargin: 10; text: "公司签名" }
+            Caption { Layout.topMargin: 10; text: "签名" }
             TextArea { objectName: "公司签名"; readOnly: !page.editable; placeholderText: page.hint("用一句话介绍公司") }
         }
     }

@@ -1,0 +1,67 @@
+#include "account/notice_cell.h"
+#include "data/game_manager.h"
+#include "data/screens.h"
+#include "journey/journey.h"
+#include "platform/format.h"
+
+namespace tavo::test {
+namespace {
+
+class Notices : public Journey {
+protected:
+    static std::shared_ptr<通知> notice(const QString& type, const QString& jump, const QString& sender = "系统") {
+        auto made = std::make_shared<通知>();
+        made->Id = 900 + static_cast<int>(企业版信息::全部通知.size());
+        made->类型 = type;
+        made->跳转信息 = jump;
+        made->发送人 = sender;
+        return made;
+    }
+
+    static void receiveAndTap(User& user, const QString& type, const QString& jump) {
+        const auto received = notice(type, jump);
+        screens().notices->添加1个通知(received);
+        user.tap(format("未读列表 > {0}", received->Id));
+    }
+
+    qsizetype readMarks() const { return server.scriptRequests("SetYiDuNotice").size(); }
+};
+
+TEST_F(Notices, AreMarkedReadOnceEach) {
+    Device& user = logIn();
+    user.tap("通知");
+    EXPECT_TRUE(user.sees("通知(3)"));
+    user.tap({"未读列表 > 公司信息更新", "返回按钮"});
+    EXPECT_TRUE(user.sees("通知(2)"));
+
+    user.drag("未读列表 > 备注更新", {-0.46 * screenSize().width() - 20, 0});
+    EXPECT_TRUE(user.has("分页 > 全部", "checked", true));
+    user.tap({"全部列表 > 公司信息更新", "返回按钮", "全部已读"});
+    EXPECT_TRUE(user.misses("通知数量"));
+    EXPECT_TRUE(user.has("全部已读", "enabled", false));
+    EXPECT_TRUE(user.sees("没有未读通知"));
+    EXPECT_TRUE(eventually([&] { return readMarks() == 3; }));
+
+    const auto own = notice("小程序", {});
+    own->已读人员 = demo::owner.phone + QString(";");
+    screens().notices->添加1个通知(own);
+    EXPECT_TRUE(user.sees(format("全部列表 > {0}", own->Id)));
+    EXPECT_TRUE(企业版信息::未读通知.empty());
+}
+
+TEST_F(Notices, TheLetterFallsBackFromTheSenderToTheRecord) {
+    logIn();
+    企业版信息::已离职未交接 = {std::make_shared<已离职未转移>(已离职未转移{"111", "钱多"})};
+    const QString order = 通知::orderJump(订单类跳转细分::订单详情, demo::prospectOrder.code());
+    const std::tuple<QString, QString, QString, QString> cases[] = {
+        {"订单类", order, demo::staff.phone, "诺"}, {"订单类", order, "系统", "系统"},
+        {"订单类", order, "111", "多"},             {"订单类", order, "222", "芳"},
+        {"订单类", "订单详情", "222", "系统"},      {"账单收支类", "B00001", "222", "明"},
+        {"人员类", "新增", "222", "系统"},
+    };
+    for (const auto& [type, jump, sender, letter] : cases)
+        EXPECT_EQ(senderLetter(*notice(type, jump, sender)), letter) << qPrintable(type + sender);
+}
+
+} // namespace
+} // namespace tavo::test

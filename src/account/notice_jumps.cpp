@@ -6,6 +6,7 @@
 #include "account/staff_page.h"
 #include "data/game_manager.h"
 #include "link/scripts.h"
+#include "orders/schedule_page.h"
 #include "platform/frame.h"
 #include "platform/log.h"
 #include "platform/number_format.h"
@@ -24,6 +25,27 @@ void markRead(List<通知> notices) { // NOLINT(performance-unnecessary-value-pa
 
 namespace 通知跳转回调功能 {
 namespace {
+
+std::optional<订单类跳转细分> orderTarget(const QString& text) {
+    using enum 订单类跳转细分;
+    if (text == "订单详情" || text == "订单设计图")
+        return text == "订单详情" ? 订单详情 : 订单设计图;
+    const std::optional<int> number = parseInt(text);
+    return number ? std::optional(static_cast<订单类跳转细分>(*number)) : std::nullopt;
+}
+
+void 订单类(const QString& 跳转信息) {
+    const QStringList fields = splitFields(跳转信息);
+    const auto target = orderTarget(fields.value(0));
+    if (!target || fields.size() < 2)
+        return;
+    const auto schedule = saveInfo().总档期.find(fields[1]);
+    if (!schedule)
+        return logError("未找到档期! {0}", fields[1]);
+    档期详情主页* page = openSchedule(schedule);
+    if (page && target == 订单类跳转细分::订单设计图)
+        page->创建_设计效果图();
+}
 
 void 公司信息(const QString&) {
     openPage<公司基本信息页面>();
@@ -51,6 +73,7 @@ void 添加1个通知(const std::shared_ptr<通知>& t) {
 
 void route(const 通知& notice) {
     static const std::map<QString, void (*)(const QString&)> jumps{
+        {"订单类", 订单类},
         {"人员类", 人员类},
         {"公司信息", 公司信息},
         {"小程序", 小程序},

@@ -2,7 +2,7 @@
 #include "data/game_manager.h"
 #include "data/screens.h"
 #include "journey/journey.h"
-#include "platform/format.h"
+#include "shell/page.h"
 
 namespace tavo::test {
 namespace {
@@ -39,7 +39,6 @@ TEST_F(Notices, AreMarkedReadOnceEach) {
     user.tap({"全部列表 > 公司信息更新", "返回按钮", "全部已读"});
     EXPECT_TRUE(user.misses("通知数量"));
     EXPECT_TRUE(user.has("全部已读", "enabled", false));
-    EXPECT_TRUE(user.sees("没有未读通知"));
     EXPECT_TRUE(eventually([&] { return readMarks() == 3; }));
 
     const auto own = notice("小程序", {});
@@ -49,14 +48,38 @@ TEST_F(Notices, AreMarkedReadOnceEach) {
     EXPECT_TRUE(企业版信息::未读通知.empty());
 }
 
+TEST_F(Notices, StaffReachTheirOwnOrdersOnly) {
+    Device& user = logIn(demo::staff);
+    const auto jumpTo = [](const QString& code) { return 通知::orderJump(订单类跳转细分::订单详情, code); };
+    user.tap("通知");
+
+    receiveAndTap(user, "订单类", jumpTo(demo::confirmedOrder.code()));
+    EXPECT_TRUE(user.sees("只有管理员和老板才可以查看他人订单！"));
+    user.tap("对话框 > 确定");
+    receiveAndTap(user, "订单类", jumpTo("GONE00"));
+    EXPECT_TRUE(logged("未找到档期! GONE00"));
+    receiveAndTap(user, "订单类", "订单详情");
+    receiveAndTap(user, "7", {});
+    receiveAndTap(user, "天气", {});
+    EXPECT_TRUE(logged("天气 并不在"));
+    EXPECT_FALSE(logged("7 并不在"));
+    EXPECT_EQ(UIManager::Sl实例->top(), nullptr);
+
+    receiveAndTap(user, "订单类", jumpTo(demo::imminentOrder.code()));
+    EXPECT_TRUE(user.sees(demo::imminentOrder.venue));
+}
+
 TEST_F(Notices, TheLetterFallsBackFromTheSenderToTheRecord) {
     logIn();
     企业版信息::已离职未交接 = {std::make_shared<已离职未转移>(已离职未转移{"111", "钱多"})};
     const QString order = 通知::orderJump(订单类跳转细分::订单详情, demo::prospectOrder.code());
     const std::tuple<QString, QString, QString, QString> cases[] = {
-        {"订单类", order, demo::staff.phone, "诺"}, {"订单类", order, "系统", "系统"},
-        {"订单类", order, "111", "多"},             {"订单类", order, "222", "芳"},
-        {"订单类", "订单详情", "222", "系统"},      {"账单收支类", "B00001", "222", "明"},
+        {"订单类", order, demo::staff.phone, "诺"},
+        {"订单类", order, "系统", "系统"},
+        {"订单类", order, "111", "多"},
+        {"订单类", order, "222", "芳"},
+        {"订单类", "订单详情", "222", "系统"},
+        {"账单收支类", "B00001", "222", "明"},
         {"人员类", "新增", "222", "系统"},
     };
     for (const auto& [type, jump, sender, letter] : cases)

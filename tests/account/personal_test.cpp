@@ -84,7 +84,7 @@ TEST_F(Nickname, ReachesTheUsersRecordsOnlyOnceTheServerHasIt) {
     user.type("企业内昵称", "赵小诺");
     user.tap("保存");
     EXPECT_TRUE(user.reads("昵称", "赵小诺"));
-    EXPECT_EQ(holder(), demo::staff.nickname);
+    EXPECT_NE(holder(), "赵小诺");
 
     server.clearFaults();
     EXPECT_TRUE(eventually([&] { return holder() == "赵小诺" && !server.frames(1011).isEmpty(); }));

@@ -34,7 +34,7 @@ BarePage {
         Mask { objectName: "右"; anchors { left: frame.right; right: parent.right; top: frame.top; bottom: frame.bottom } }
         Rectangle { anchors.fill: frame; color: "transparent"; border.color: Theme.card }
         Caption {
-            anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom; topMargin: 20 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.safeBottom + 96 }
             text: "拖动调整位置，双指缩放"
             color: Theme.faint
         }

@@ -26,9 +26,9 @@ Page {
         visible: page.managing
         spacing: 28
 
-        Tab { text: "成员" }
-        Tab { text: "申请加入" }
-        Tab { text: "离职交接" }
+        Tab { objectName: "成员"; text: "成员" }
+        Tab { objectName: "申请加入"; text: "申请加入" }
+        Tab { objectName: "离职交接"; text: "离职交接" }
     }
     Pager {
         objectName: "滑动组件"

@@ -26,6 +26,8 @@ namespace tavo {
 }
 
 void 订单页面::onShow() {
+    if (!std::exchange(awake_, true))
+        return days_.滑动日历.跳转至今日();
     if (calendarChosen_)
         return days_.redraw();
     all档期流表 = byEventDate(saveInfo().总档期.all());

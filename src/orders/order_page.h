@@ -36,6 +36,7 @@ private:
     下拉刷新 pullOnDates_ = child("流表");
 
     List<档期信息> all档期流表;
+    bool awake_ = false; ///< The tab has been shown.
     bool calendarChosen_ = true;
 };
 

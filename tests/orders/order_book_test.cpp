@@ -161,6 +161,7 @@ TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
     Device& user = logIn(demo::staff);
     addOrder("四月", {2024, 4, 25}, 1);
     addOrder("五月", {2024, 5, 25}, 1);
+    user.tap("订单");
     openPage<我的订单四个客户类型>(1);
     EXPECT_TRUE(user.sees("全部(2)"));
     user.tap("本月待执行(1)");
@@ -176,6 +177,9 @@ TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
     user.tap({"完成订单", "月份选择", "年 > 2025年", "确认"});
     EXPECT_TRUE(user.reads("月份选择", "2025年4月"));
     EXPECT_TRUE(user.sees("全部(2)"));
+
+    user.back();
+    EXPECT_TRUE(user.reads("标题时间", "2024年4月")) << "the swipe must not reach the covered calendar";
 }
 
 TEST_F(OrderBook, AnOrderCreatedOnTheWayIsLinkedOrListedAtOnce) {
@@ -191,6 +195,35 @@ TEST_F(OrderBook, AnOrderCreatedOnTheWayIsLinkedOrListedAtOnce) {
     user.tap({"新建订单", "创建订单"});
     EXPECT_TRUE(user.has("意向客户", "checked", true));
     EXPECT_TRUE(user.sees("全部(2)"));
+}
+
+TEST_F(OrderBook, ANewOrderReachesTheOtherDeviceOutlastsALoginAndGreysOnceHandedOver) {
+    Device& owner = logIn(demo::owner);
+    owner.tap({"订单", "2024-05-01"});
+    OtherDevice& first = logInOther(demo::staff);
+    first.tap({"订单", "2024-05-01", "创建档期"});
+    first.type("报价", "12000");
+    first.type("收入", "5000");
+    first.type("支出", "300");
+    first.tap("创建订单");
+    for (User* user : std::initializer_list<User*>{&first, &owner}) {
+        EXPECT_TRUE(user->has("2024-05-01", "orders", 1));
+        EXPECT_TRUE(user->sees("已收 42%"));
+        EXPECT_TRUE(user->sees("报价确认"));
+    }
+    EXPECT_TRUE(owner.reads("通知数量", "3"));
+    quit(first);
+
+    setClock({2024, 5, 1, 10});
+    OtherDevice& staff = logInOther(demo::staff, "second");
+    staff.tap("订单");
+    EXPECT_TRUE(staff.sees("已收 42%"));
+    EXPECT_TRUE(staff.sees("未结清"));
+
+    owner.tap({"进入档期详情", "更多3个点", "转移订单", demo::owner.nickname, "确认"});
+    EXPECT_TRUE(staff.sees("已收 ***"));
+    EXPECT_TRUE(staff.has("进入档期详情", "masked", true));
+    EXPECT_TRUE(staff.has("进入档期详情", "enabled", false));
 }
 
 using OrderBookGallery = Journey;

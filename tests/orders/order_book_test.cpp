@@ -1,21 +1,19 @@
 #include "data/game_manager.h"
 #include "data/screens.h"
-#include "journey/journey.h"
 #include "orders/customer_stages.h"
 #include "orders/customer_stages_page.h"
 #include "orders/date_list.h"
 #include "orders/link_order_page.h"
+#include "orders/order_journey.h"
 
 namespace tavo::test {
 namespace {
 
-class OrderBook : public Journey {
+class OrderBook : public OrderJourney {
 protected:
-    OrderBook() : Journey(Seed::Accounts) { setClock({2024, 4, 20, 10}); }
-
     /// In this device's memory only.
-    static 档期信息& addOrder(const QString& groom, DateTime date, double received = 0,
-                              const demo::Account& owner = demo::staff) {
+    static 档期信息& listOrder(const QString& groom, DateTime date, double received = 0,
+                               const demo::Account& owner = demo::staff) {
         const auto order = std::make_shared<档期信息>();
         order->信息表.新郎 = groom;
         order->档期办事日期 = date;
@@ -41,9 +39,9 @@ protected:
 
 TEST_F(OrderBook, ADayCountsItsOrdersAndMasksThoseOfOthers) {
     Device& user = logIn(demo::staff);
-    档期信息& order = addOrder("<b>陈", {2024, 5, 1}, 5000);
+    档期信息& order = listOrder("<b>陈", {2024, 5, 1}, 5000);
     order.信息表.酒店 = "湖畔";
-    addOrder("周", {2024, 5, 1, 18}, 100, demo::owner);
+    listOrder("周", {2024, 5, 1, 18}, 100, demo::owner);
     user.tap({"订单", "2024-05-01"});
     EXPECT_EQ(user.texts("2024-05-01"), (QStringList{"2", "1", "劳动节"}));
     EXPECT_TRUE(user.has("2024-05-01", "badgeColor", QColor(0, 255, 0)));
@@ -64,7 +62,7 @@ TEST_F(OrderBook, ADayCountsItsOrdersAndMasksThoseOfOthers) {
 TEST_F(OrderBook, ChangesMadeWhileTheTabWasHiddenShowOnItsReturn) {
     Device& user = logIn(demo::staff);
     for (const char* view : {"跳转至今日", "切换到流表"}) {
-        const QString code = addOrder("陈", DateTime::today()).code();
+        const QString code = listOrder("陈", DateTime::today()).code();
         user.tap({"订单", view});
         EXPECT_TRUE(user.sees("陈"));
         user.tap("账单");
@@ -78,11 +76,11 @@ TEST_F(OrderBook, ChangesMadeWhileTheTabWasHiddenShowOnItsReturn) {
 TEST_F(OrderBook, TheDateListOpensNearTodayAndHeadsItsMonthsAndDays) {
     Device& user = logIn(demo::staff);
     for (int count = 0; count < 10; ++count)
-        addOrder("未定", DateTime::max());
-    addOrder("过去", {2024, 4, 19, 18});
-    addOrder("最近", {2024, 4, 20, 10});
-    addOrder("同日", {2024, 4, 20, 10});
-    addOrder("五月", {2024, 5, 1});
+        listOrder("未定", DateTime::max());
+    listOrder("过去", {2024, 4, 19, 18});
+    listOrder("最近", {2024, 4, 20, 10});
+    listOrder("同日", {2024, 4, 20, 10});
+    listOrder("五月", {2024, 5, 1});
     EXPECT_EQ(rowNearest(byEventDate(saveInfo().总档期.all()), DateTime::today()), 1);
 
     user.tap({"订单", "切换到流表"});
@@ -102,7 +100,7 @@ TEST_F(OrderBook, TheDateListOpensNearTodayAndHeadsItsMonthsAndDays) {
 TEST_F(OrderBook, APullFetchesTheOrdersAnew) {
     Device& user = logIn(demo::staff);
     user.tap("订单");
-    addOrder("陈", DateTime::today());
+    listOrder("陈", DateTime::today());
     user.tap("跳转至今日");
     user.drag("陈", {0, 320});
     EXPECT_TRUE(user.misses("陈"));
@@ -110,9 +108,9 @@ TEST_F(OrderBook, APullFetchesTheOrdersAnew) {
 
 TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
     Device& user = logIn(demo::owner);
-    const QString current = addOrder("现在", DateTime::today(), 0, demo::owner).code();
-    addOrder("同事", DateTime::today());
-    const QString wanted = addOrder("想要", {2024, 5, 20}, 0, demo::owner).code();
+    const QString current = listOrder("现在", DateTime::today(), 0, demo::owner).code();
+    listOrder("同事", DateTime::today());
+    const QString wanted = listOrder("想要", {2024, 5, 20}, 0, demo::owner).code();
     QStringList picked;
     openPage<关联订单档期>(saveInfo().总档期.find(current), [&](auto order) { picked << order->code(); });
 
@@ -129,17 +127,17 @@ TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {
     logIn(demo::staff);
     const DateTime M = DateTime::today();
     using enum 设计图集::进度;
-    addOrder("a", M.addDays(90)).档期创建时间 = M.addDays(-30);
-    addOrder("b", M.addDays(91)).档期创建时间 = M.addDays(-30) - 1s;
-    addOrder("c", M).档期创建时间 = M.addDays(1);
-    addBill(addOrder("d", DateTime::max()), 账单流水::流水类型::支出, 1);
-    addOrder("e", M, 1).设计图.设计图进度(设计中);
-    addOrder("f", {2024, 4, 30}, 1).设计图.设计图进度(已完成);
-    addBill(addOrder("g", {2024, 5, 1}, 1), 账单流水::流水类型::支出, 1, {2024, 3, 31});
-    addOrder("h", M.addDays(-1), 1);
-    addOrder("i", {2024, 3, 31}, 1).档期最后查看时间 = M;
-    addOrder("x", M.addDays(-1), 1, demo::owner).设计图.设计图进度(设计中);
-    addOrder("y", M.addDays(1), 0, demo::owner);
+    listOrder("a", M.addDays(90)).档期创建时间 = M.addDays(-30);
+    listOrder("b", M.addDays(91)).档期创建时间 = M.addDays(-30) - 1s;
+    listOrder("c", M).档期创建时间 = M.addDays(1);
+    addBill(listOrder("d", DateTime::max()), 账单流水::流水类型::支出, 1);
+    listOrder("e", M, 1).设计图.设计图进度(设计中);
+    listOrder("f", {2024, 4, 30}, 1).设计图.设计图进度(已完成);
+    addBill(listOrder("g", {2024, 5, 1}, 1), 账单流水::流水类型::支出, 1, {2024, 3, 31});
+    listOrder("h", M.addDays(-1), 1);
+    listOrder("i", {2024, 3, 31}, 1).档期最后查看时间 = M;
+    listOrder("x", M.addDays(-1), 1, demo::owner).设计图.设计图进度(设计中);
+    listOrder("y", M.addDays(1), 0, demo::owner);
 
     const std::tuple<客户类型, DateTime, QStringList> cases[] = {
         {客户类型::意向客户区, M, {"abcd", "ac", "a"}},  {客户类型::意向客户区, M.addMonths(-1), {"abcd", "abc", ""}},
@@ -159,8 +157,8 @@ TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {
 
 TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
     Device& user = logIn(demo::staff);
-    addOrder("四月", {2024, 4, 25}, 1);
-    addOrder("五月", {2024, 5, 25}, 1);
+    listOrder("四月", {2024, 4, 25}, 1);
+    listOrder("五月", {2024, 5, 25}, 1);
     user.tap("订单");
     openPage<我的订单四个客户类型>(1);
     EXPECT_TRUE(user.sees("全部(2)"));
@@ -212,6 +210,11 @@ TEST_F(OrderBook, ANewOrderReachesTheOtherDeviceOutlastsALoginAndGreysOnceHanded
         EXPECT_TRUE(user->sees("报价确认"));
     }
     EXPECT_TRUE(owner.reads("通知数量", "3"));
+    const QString code = saveInfo().总档期[0]->code();
+    ASSERT_TRUE(eventually([&] {
+        first.wait(100ms); // Its queue of writes runs on its frame clock.
+        return stored(code) && !stored(code)->档期时间未定();
+    }));
     quit(first);
 
     setClock({2024, 5, 1, 10});

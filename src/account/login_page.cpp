@@ -1,10 +1,14 @@
 #include "account/login_page.h"
 
+#include "account/devices_page.h"
+#include "account/form_checks.h"
+#include "account/legal_pages.h"
+#include "account/push_binding.h"
+#include "account/registration_page.h"
 #include "data/game_manager.h"
+#include "data/stored_password.h"
 #include "link/messages.h"
 #include "platform/native.h"
-#include "platform/number_format.h"
-#include "platform/preferences.h"
 #include "platform/secrets.h"
 #include "platform/version.h"
 
@@ -22,9 +26,9 @@ Config& config() {
 /// The stored password if the user may be logged in with it unasked; null otherwise.
 Task<QString> 自动登录判断() {
     const bool recent = DateTime::now() - config().最后访问软件时间 < 最大重置登录小时 * 1h;
-    if (!recent || config().本机默认登录的TEL.isEmpty())
+    if (!recent)
         co_return {};
-    co_return co_await secrets::read(config().本机默认登录的TEL);
+    co_return co_await storedPassword();
 }
 
 } // namespace
@@ -33,11 +37,14 @@ Task<QString> 自动登录判断() {
     current = this;
     版本号TEXT.setText("V" + appVersion());
     登录.onClick([this] { 发送登录命令(); });
+    注册.onClick([] { openPage<注册与重置页面>(注册与重置页面::Mode::Register); });
+    忘记密码.onClick([] { openPage<注册与重置页面>(注册与重置页面::Mode::Reset); });
+    ui::Button(child("用户协议")).onClick([] { 根据字符串执行不同的跳转("用户协议"); });
     暂时不登陆.onClick([this] { 不登陆进入软件(); });
     同意协议.onChanged([this](bool agreed) { 登录.setEnabled(agreed); });
     密码inp.on("accepted", [this] { 发送登录命令(); });
     for (const ui::Field& field : {账号inp, 密码inp})
-        field.onFocused([this] { 提示文字.setText(""); });
+        field.onFocused([this] { 重置提示文字(); });
     ui::Window::instance().onBack(lifetime(), ui::BackLevel::Main, [this] { return takeBackKey(); });
 }
 
@@ -63,14 +70,40 @@ Task<> 登录与注册::prepare() {
     if (password.isNull())
         co_return openForm();
     强制同意协议();
-    root().hide();
     密码inp.setText(password);
+    if (formError().isNull())
+        root().hide();
+    else
+        openForm();
     发送登录命令();
 }
 
 void 登录与注册::openForm() {
     root().set("ready", true);
     登录.setEnabled(同意协议.isOn());
+    暂时不登陆.setEnabled(true);
+}
+
+void 登录与注册::logInAfterRegistering(const QString& phone, const QString& password) {
+    账号inp.setText(phone);
+    密码inp.setText(password);
+    强制同意协议();
+    start([this]() -> Task<> {
+        co_await frames(3);
+        co_await delay(300ms); // The registration page fades meanwhile.
+        发送登录命令();
+    });
+}
+
+void 登录与注册::Open设备管理() {
+    同意协议.setOn(false);
+    if (UIManager::Sl实例->find<修改移动端设备>())
+        return;
+    openPage<修改移动端设备>().Add添加返回回调(lifetime(), [this] {
+        root().show();
+        openForm();
+        登录.setEnabled(true);
+    });
 }
 
 QString 登录与注册::formError() const {
@@ -79,7 +112,7 @@ QString 登录与注册::formError() const {
         return "账号不能为空";
     if (密码inp.text().isEmpty())
         return "密码不能为空";
-    if (phone.size() != 11 || !parseDouble(phone))
+    if (!isPhoneNumber(phone))
         return "手机号格式不正确！";
     if (holdsSeparator(密码inp.text()))
         return "密码包含不允许的字符";
@@ -95,9 +128,10 @@ void 登录与注册::发送登录命令() {
     appLifetime().start(secrets::write(账号inp.text(), 密码inp.text()));
 
     QStringList fields{账号inp.text(), 密码inp.text(), appVersion()};
-    if (preferences::get("开关企业消息", 1) == 1)
+    if (enterpriseMessagesOn())
         fields << native::host().push().registrationId();
     sendMessage(AgreementType::TavOLogin, fields);
+    暂时不登陆.setEnabled(false); // Preview mode forgets the phone, which an accepted login goes on to use.
 }
 
 void 登录与注册::不登陆进入软件() {

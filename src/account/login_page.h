@@ -18,11 +18,13 @@ public:
     /// Checks the form and sends the login.
     void 发送登录命令();
 
+    void logInAfterRegistering(const QString& phone, const QString& password);
+
+    /// Lets the user free one of the account's devices.
+    void Open设备管理();
+
     void 强制同意协议() { 同意协议.setOn(true); }
     void Set提示文字(const QString& text) { 提示文字.setText(text); }
-
-    const ui::Field 账号inp = child("账号inp");
-    const ui::Field 密码inp = child("密码inp");
 
 private:
     void onDestroy() override;
@@ -30,11 +32,16 @@ private:
     Task<> prepare();
     void openForm();
     QString formError() const;
+    void 重置提示文字() { 提示文字.setText(""); }
 
     void 不登陆进入软件();
     void 预览模式返回登录();
     bool takeBackKey();
 
+    ui::Field 账号inp = child("账号inp");
+    ui::Field 密码inp = child("密码inp");
+    ui::Button 忘记密码 = child("忘记密码");
+    ui::Button 注册 = child("注册");
     ui::Button 登录 = child("登录");
     ui::Button 暂时不登陆 = child("暂时不登陆");
     ui::Label 提示文字 = child("提示文字");

@@ -70,8 +70,9 @@ void updateBackups() {
     copyFile(configPath(), backupPath(backupCount));
 }
 
-/// Gives whether the file was written.
-Task<bool> saveInTurn(bool stampVisit) {
+} // namespace
+
+Task<bool> saveConfig(bool stampVisit) {
     while (Config::正在保存cfg)
         co_await frames();
     const QScopedValueRollback busy(Config::正在保存cfg, true);
@@ -88,8 +89,6 @@ Task<bool> saveInTurn(bool stampVisit) {
     logError("保存Config 成功！");
     co_return true;
 }
-
-} // namespace
 
 Config readConfigFile() {
     Config config;
@@ -121,7 +120,7 @@ void GameManager::加载Cfg() {
 
 void Config::Save保存cfg(Action 完成任务, bool 修改最后访问) {
     appLifetime().start([完成任务, 修改最后访问]() -> Task<> {
-        if (co_await saveInTurn(修改最后访问) && 完成任务)
+        if (co_await saveConfig(修改最后访问) && 完成任务)
             完成任务();
     });
 }

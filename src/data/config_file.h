@@ -12,4 +12,7 @@ Config readConfigFile();
 /// new one. Callable from any thread, one call at a time.
 void writeConfigFile(const QByteArray& json);
 
+/// Saves the app's configuration after any save under way, and gives whether the file was written.
+Task<bool> saveConfig(bool stampVisit = true);
+
 } // namespace tavo

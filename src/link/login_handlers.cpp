@@ -1,16 +1,15 @@
 // The server's greeting, and its reply to a login.
 #include "data/game_manager.h"
 #include "data/screens.h"
+#include "data/stored_password.h"
 #include "data/update_info.h"
 #include "link/agreement.h"
 #include "link/login_reply.h"
 #include "link/media_transfer.h"
 #include "link/payload.h"
 #include "link/start_sockets.h"
-#include "platform/error.h"
 #include "platform/json/schema.h"
 #include "platform/log.h"
-#include "platform/secrets.h"
 #include "platform/settings.h"
 
 namespace tavo {
@@ -73,11 +72,7 @@ void refuseReconnection() {
 
 Task<> returnToLoginForm(QString refusal) {
     // The password goes first, or the page would log in with it again at once.
-    try {
-        co_await secrets::remove(GameManager::Sl实例->用户账号());
-    } catch (const Error& error) {
-        logError(messageOf(error));
-    }
+    co_await forgetStoredPassword();
     screens().login->show();
     screens().login->初始化();
     logError(refusal);

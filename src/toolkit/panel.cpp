@@ -15,8 +15,8 @@ Panel::Panel(const Item& layer, const QString& templatePath, BackLevel level)
                     .panEnd = [this](const Pan& pan) { release(pan); }}) {
     Window::instance().dropFocus();
     Window::instance().onBack(lifetime(), level, [this] {
-        const bool taken = open_;
-        if (dismissible())
+        const bool taken = open_ && root().shown();
+        if (taken && dismissible())
             close();
         return taken;
     });

@@ -51,8 +51,16 @@ Rectangle {
             color: Theme.accent
             wrapMode: Text.Wrap
         }
-        CheckBox { objectName: "同意协议"; enabled: page.ready; text: "我已阅读并同意" }
+        AgreementTick { tickName: "同意协议"; ready: page.ready }
         Button { objectName: "登录"; Layout.fillWidth: true; Layout.topMargin: 10; enabled: false; text: "登录" }
+        RowLayout {
+            Layout.topMargin: 8
+            enabled: page.ready
+
+            Button { objectName: "忘记密码"; kind: "quiet"; size: 14; text: "忘记密码" }
+            Spacer {}
+            Button { objectName: "注册"; kind: "link"; size: 14; text: "注册" }
+        }
     }
     Column {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.safeBottom + 28 }

@@ -1,0 +1,17 @@
+// A page that shows one packaged text.
+import QtQuick
+
+Page {
+    property string 文档路径
+
+    color: Theme.card
+    floating: BusyVeil { objectName: "加载中"; visible: true }
+
+    Scroll {
+        sidePadding: Theme.gutter(width) + 6
+        topPadding: Theme.gap
+        bottomPadding: 32
+
+        LegalText { objectName: "c"; visible: false }
+    }
+}

@@ -78,7 +78,8 @@ Task<> 申请加入企业::发送撤销加入申请(bool 手动退出需要通�
 void 申请加入企业::showPending(const JoinApplication& application) {
     申请中.show();
     申请.hide();
-    内容.setText(format("设计师：{0}\n您已经申请加入企业[{1}]\n请等待管理员批准", application.name, application.enterprise));
+    内容.setText(
+        format("设计师：{0}\n您已经申请加入企业[{1}]\n请等待管理员批准", application.name, application.enterprise));
 }
 
 void 申请加入企业::加入企业被拒绝(const QString& 企业tel) {

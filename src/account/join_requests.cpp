@@ -55,9 +55,9 @@ Task<std::optional<QString>> applyToJoin(JoinApplication application) {
     const QString phone = ownPhone();
     GameManager::Sl实例->企业内昵称 = application.name;
     GameManager::Sl实例->企业版所属账号 = application.enterprise;
-    const QString reply =
-        co_await 功能相关::访问Php("zvtavo/qiye/ManagePeople/ApplyJoinEnterprise.php",
-                                   {{"本人tel", phone}, {"昵称", application.name}, {"企业tel", application.enterprise}});
+    const QString reply = co_await 功能相关::访问Php(
+        "zvtavo/qiye/ManagePeople/ApplyJoinEnterprise.php",
+        {{"本人tel", phone}, {"昵称", application.name}, {"企业tel", application.enterprise}});
     if (!reply.contains("申请成功")) {
         logError(reply);
         co_return reply;

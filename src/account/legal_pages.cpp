@@ -30,7 +30,8 @@ QString withMarkedLinks(const QString& markup) {
         const QString link = match.captured(1);
         const QString words = match.captured(2);
         marked += markup.mid(done, match.capturedStart() - done);
-        marked += leadsSomewhere(link) ? format(R"(<link="{0}"><color={1}>{2}</color></link>)", link, accent, words) : words;
+        marked +=
+            leadsSomewhere(link) ? format(R"(<link="{0}"><color={1}>{2}</color></link>)", link, accent, words) : words;
         done = match.capturedEnd();
     }
     return marked + markup.mid(done);

@@ -1,6 +1,7 @@
 #include "account/personal_entries.h"
 
 #include "account/profile_page.h"
+#include "account/settings_page.h"
 #include "data/game_manager.h"
 #include "orders/customer_stages_page.h"
 
@@ -23,6 +24,7 @@ void bindPersonalEntries(const ui::Item& tab) {
     const auto bind = [&](const QString& entry, Action open) { ui::Button(tab.child(entry)).onClick(std::move(open)); };
 
     bind("个人信息编辑", [] { openPage<个人信息修改页面>(); });
+    bind("进入设置页面", [] { openPage<设置页面>(); });
     for (int stage = 0; const ui::Button entry : tab.child("四大类").children())
         entry.onClick([index = stage++] { openPage<我的订单四个客户类型>(index); });
 

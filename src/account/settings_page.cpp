@@ -1,8 +1,11 @@
 #include "account/settings_page.h"
 
+#include "account/company_page.h"
+#include "account/leave_popup.h"
 #include "account/privacy_page.h"
 #include "account/push_binding.h"
 #include "account/push_settings_page.h"
+#include "account/staff_page.h"
 #include "data/config_file.h"
 #include "data/game_manager.h"
 #include "data/stored_password.h"
@@ -33,7 +36,10 @@ Task<> logOut() {
     检查更新.onClick(设备硬件调用::检查更新);
     隐私btn.onClick([] { openPage<隐私页面>(); });
     推送设置.onClick([] { openPage<推送设置页面>(); });
+    企业信息设置.onClick([] { openPage<公司基本信息页面>(); });
+    企业账号管理.onClick([] { openPage<企业人员管理页面>(); });
     退出登录.onClick(退出登录func);
+    退出企业.onClick([] { ui::create<退出企业弹窗>(); });
 }
 
 void 设置页面::退出登录func() {

@@ -10,7 +10,8 @@ namespace tavo {
     确定.onClick([this] { 认证(); });
     取消.onClick([this] { close(); });
     发送验证码.onClick([this] { start(check_.requestCode()); });
-    check_.codeSent.listen(lifetime(), [this](const QString& phone) { 发送成功文字.setText("验证码已发送到 " + phone); });
+    check_.codeSent.listen(lifetime(),
+                           [this](const QString& phone) { 发送成功文字.setText("验证码已发送到 " + phone); });
 }
 
 void 短信解锁验证::认证() {

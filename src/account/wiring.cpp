@@ -1,10 +1,11 @@
 #include "account/wiring.h"
 
-#include "account/enterprise_wiring.h"
 #include "account/agreement_popup.h"
 #include "account/apply_page.h"
 #include "account/create_or_join_page.h"
+#include "account/enterprise_wiring.h"
 #include "account/login_page.h"
+#include "account/push_listener.h"
 #include "account/registration_page.h"
 
 namespace tavo {
@@ -58,6 +59,7 @@ void wireAccount() {
     screens().login.wire(UIManager::Sl实例->lifetime(), loginPages);
 
     wireEnterprisePages();
+    极光推送监听::listen(UIManager::Sl实例->lifetime());
     ui::create<登录与注册>();
     用户协议书::askUnlessAccepted();
 }

@@ -9,7 +9,7 @@ Rectangle {
     width: row.width + 36
     height: 44
     radius: 22
-    color: Theme.scrim
+    color: Qt.alpha(Theme.ink, 0.7)
     border { width: 1.5; color: Theme.card }
 
     Row {

@@ -8,6 +8,6 @@ IconTile {
     radius: 30
     glyph: "play_arrow"
     glyphColor: Theme.card
-    color: Theme.scrim
+    color: Qt.alpha(Theme.ink, 0.7)
     border { width: 1.5; color: Theme.card }
 }

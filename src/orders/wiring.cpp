@@ -1,6 +1,7 @@
 #include "orders/wiring.h"
 
 #include "data/screens.h"
+#include "orders/bills_tab.h"
 #include "orders/order_page.h"
 #include "orders/schedule_page.h"
 
@@ -28,6 +29,7 @@ struct OrderPages : OrderScreens {
 void wireOrders() {
     static OrderPages pages;
     screens().orders.wire(ui::create<订单页面>().lifetime(), pages);
+    ui::create<账单目录>();
 }
 
 } // namespace tavo

@@ -3,7 +3,7 @@
 
 namespace tavo {
 
-/// Makes the order tab, and answers for it and for the detail pages to data and link.
+/// Makes the order tab and the bills tab, and answers for the former and for the detail pages to data and link.
 void wireOrders();
 
 } // namespace tavo

@@ -6,6 +6,8 @@
 #include "browse/plan_filter.h"
 #include "data/game_manager.h"
 #include "link/scripts.h"
+#include "orders/front_desk_page.h"
+#include "orders/likes_records_page.h"
 #include "shell/menus.h"
 
 #include <QScopeGuard>
@@ -36,11 +38,19 @@ std::optional<int> firstVisibleBusiness() {
     return found == keys.end() ? std::nullopt : std::optional(*found);
 }
 
+void 跳转前台订单详情() {
+    if (const auto visit = GameManager::Sl实例->currentVisit())
+        openPage<前台订单详情>(visit, true);
+    else
+        openPage<点赞记录页面>();
+}
+
 } // namespace
 
 _1主页看图::_1主页看图() : Component(UIManager::Sl实例->tabArea("方案"), "主页/方案看图") {
     方案列表.setCells<方案展示cell>(std::cref(*this));
     排序方式.onClick([this] { 打开排序修改(); });
+    小心心.onClick(跳转前台订单详情);
     刷新方案.onClick([this] { start(reload()); });
     ui::Button(标签与排序.child("清除")).onClick([this] { 清除标签筛选(); });
     GameManager::Sl实例->正在浏览修改完成后回调.listen(lifetime(), [this] { 刷新浏览ui显示(); });

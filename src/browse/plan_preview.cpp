@@ -5,6 +5,7 @@
 #include "browse/plan_menu.h"
 #include "data/game_manager.h"
 #include "share/plan_share_page.h"
+#include "orders/front_desk_page.h"
 #include "shell/plan_pictures.h"
 
 namespace tavo {
@@ -29,6 +30,10 @@ namespace tavo {
 void 方案预览::wireButtons() {
     分享.setVisible(!GameManager::预览模式());
     分享.onClick([this] { openPage<单方案分享页面>(_顶部图.picture(), 当前展示方案); });
+    查看该浏览记录.onClick([] {
+        if (const auto visit = GameManager::Sl实例->currentVisit())
+            openPage<前台订单详情>(visit, true);
+    });
     更多.setVisible(GameManager::Sl实例->Get企业编辑素材权限());
     更多.onClick([this] { 更多菜单(*this, 当前展示方案); });
     PSD打印图.setEnabled(允许点赞 && 当前展示方案->isOfficial() && 当前展示方案->PSD价格 > 0);

@@ -1,11 +1,10 @@
 #include "data/game_manager.h"
 
+#include "data/new_visit.h"
 #include "data/screens.h"
 #include "link/media_transfer.h"
-#include "link/script_queue.h"
 #include "link/start_sockets.h"
 #include "platform/files.h"
-#include "platform/json/json.h"
 #include "platform/native.h"
 
 #include <QLocale>
@@ -78,17 +77,8 @@ void GameManager::当前正在浏览(QString code) {
 std::shared_ptr<浏览记录> GameManager::Get_浏览记录() {
     if (const auto current = currentVisit())
         return current;
-    const auto visit = std::make_shared<浏览记录>();
-    const QString code = visit->code();
-    SaveInfo.总浏览记录.push_back(visit);
-    当前正在浏览(code);
-    Php传输任务流::添加任务并且启动(
-        "发送创建" + code + "浏览记录", "Zvtavo/QiYe/Save/Up_zongliulanjilu.php",
-        {{"tel", 企业版所属账号}, {"json", json::write(List<浏览记录>{visit})}, {"归属人", 用户账号()}}, {},
-        [code](const QString&) {
-            if (const auto created = saveInfo().总浏览记录.find(code))
-                created->浏览记录socket同步();
-        });
+    const auto visit = createVisit();
+    当前正在浏览(visit->code());
     return visit;
 }
 

@@ -49,7 +49,7 @@ List<账单流水> 账单详情::Getdqx全部流水() const {
 
 void 账单详情::修改流水(const 账单流水& entry) {
     entryCode_ = entry.code();
-    scheduleCode_ = entry.schedule() ? entry.所属档期码 : QString();
+    scheduleCode_ = entry.schedule() ? QString(entry.所属档期码) : QString();
     root().set("editing", true);
     (entry.isIncome() ? 收入开关 : expenseSwitch_).setOn(true);
     金额.setText(formatGeneral(entry.金额));

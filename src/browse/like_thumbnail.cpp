@@ -23,7 +23,8 @@ Task<Picture> likeThumbnail(std::shared_ptr<like> liked, UI缩略图缓存* cach
         if (downloaded)
             downloaded(full);
     }
-    const Picture small = co_await onWorker([full, size = 缩小后的大小(area, full.size())] { return resized(full, size); });
+    const Picture small =
+        co_await onWorker([full, size = 缩小后的大小(area, full.size())] { return resized(full, size); });
     if (cache)
         cache->添加缓存图(*liked, small);
     co_return small;

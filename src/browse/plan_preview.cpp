@@ -4,8 +4,8 @@
 #include "browse/media_cell.h"
 #include "browse/plan_menu.h"
 #include "data/game_manager.h"
-#include "share/plan_share_page.h"
 #include "orders/front_desk_page.h"
+#include "share/plan_share_page.h"
 #include "shell/plan_pictures.h"
 
 namespace tavo {

@@ -168,7 +168,8 @@ void 账单详情::openMenu() {
 }
 
 void 账单详情::打开关联订单页面() {
-    openPage<关联订单档期>(关联档期(), guard([this](const std::shared_ptr<档期信息>& picked) { 设置关联档期(*picked); }));
+    openPage<关联订单档期>(关联档期(),
+                           guard([this](const std::shared_ptr<档期信息>& picked) { 设置关联档期(*picked); }));
 }
 
 void 账单详情::进入档期详情() {

@@ -11,7 +11,7 @@ public:
     账单目录();
 
     void 跳转至某月账单(DateTime d);
-    void 刷新当前页面回调() { 跳转至某月账单(当前时间); }
+    void 刷新当前页面回调() { 跳转至某月账单(当前时间.value_or(DateTime::today())); }
 
     /// Scrolls to the entry's card and makes it blink.
     void 锁定账单位置(const 账单流水& entry);
@@ -32,7 +32,7 @@ private:
     ui::List 账单列表视图 = child("账单列表视图");
 
     List<账单流水> 目标帐单;
-    DateTime 当前时间 = DateTime::today();
+    std::optional<DateTime> 当前时间; ///< A day of the chosen month, once the tab has been shown.
 };
 
 } // namespace tavo

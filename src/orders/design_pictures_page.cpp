@@ -214,8 +214,10 @@ void 设计效果图::pickVideo(int free) {
 }
 
 Task<> 设计效果图::uploadVideo(QString path, Picture cover, QSize size) {
-    const QString smaller = safeChild(GameManager::Sl实例->Cfg.临时缓存, QFileInfo(path).completeBaseName() + "-压缩.mp4");
-    选择媒体结束后执行(Media::视频, {co_await 设备硬件调用::压缩视频(path, smaller, size.width(), size.height())}, cover);
+    const QString smaller =
+        safeChild(GameManager::Sl实例->Cfg.临时缓存, QFileInfo(path).completeBaseName() + "-压缩.mp4");
+    选择媒体结束后执行(Media::视频, {co_await 设备硬件调用::压缩视频(path, smaller, size.width(), size.height())},
+                       cover);
 }
 
 void 设计效果图::选择媒体结束后执行(Media kind, const QStringList& paths, const Picture& cover) {

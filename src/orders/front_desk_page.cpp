@@ -103,21 +103,21 @@ void 前台订单详情::取消关联订单() {
 
 void 前台订单详情::更换关联订单() {
     openPage<关联订单档期>(找到的档期(), guard([this](const std::shared_ptr<档期信息>& picked) {
-        if (ownsVisit())
-            linkVisit(visit(), *picked);
-        初始化(true);
-    }));
+                               if (ownsVisit())
+                                   linkVisit(visit(), *picked);
+                               初始化(true);
+                           }));
 }
 
 void 前台订单详情::linkOrder() {
     openPage<关联订单档期>(nullptr, guard([this](const std::shared_ptr<档期信息>& picked) {
-        if (!ownsVisit())
-            return showOrder();
-        const auto record = visit();
-        UIManager::Sl实例->清空所有次页();
-        linkVisit(record, *picked);
-        openPage<前台订单详情>(record, false);
-    }));
+                               if (!ownsVisit())
+                                   return showOrder();
+                               const auto record = visit();
+                               UIManager::Sl实例->清空所有次页();
+                               linkVisit(record, *picked);
+                               openPage<前台订单详情>(record, false);
+                           }));
 }
 
 } // namespace tavo

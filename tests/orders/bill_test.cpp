@@ -15,9 +15,8 @@ void typeAmount(User& user, const QString& keys) {
 
 TEST(BillKeypad, TakesOnlyKeysThatLeaveAnAmount) {
     const std::pair<QString, QString> cases[] = {
-        {".", "0."},        {".5", "0.5"},      {"12.50", "12.50"},        {"12.509", "12.50"},
-        {"07", "7"},        {"00", "0"},        {"1.2.3", "1.23"},         {"0.0", "0.0"},
-        {"123456789", "12345678"}, {"1234567.8", "1234567."},
+        {".", "0."}, {".5", "0.5"},     {"12.50", "12.50"}, {"12.509", "12.50"},       {"07", "7"},
+        {"00", "0"}, {"1.2.3", "1.23"}, {"0.0", "0.0"},     {"123456789", "12345678"}, {"1234567.8", "1234567."},
     };
     for (const auto& [keys, expected] : cases) {
         QString amount;
@@ -60,7 +59,8 @@ TEST_F(Bills, TheTabShowsTheMonthNewestFirstAndStaffOnlyTheirOwn) {
     EXPECT_TRUE(user.reads("收入与支出", "支出:0    收入:0"));
     EXPECT_TRUE(user.sees("账单列表视图 > 空状态"));
 
-    const QString early = addBill(1234.5, addOrder(), {2024, 4, 1}), late = addBill(-20, "GONE00", {2024, 4, 30, 23, 59});
+    const QString early = addBill(1234.5, addOrder(), {2024, 4, 1}),
+                  late = addBill(-20, "GONE00", {2024, 4, 30, 23, 59});
     const QString foreign = addBill(500, "", {2024, 4, 9}, demo::owner.phone);
     addBill(7, "", {2024, 3, 31, 23, 59});
     addBill(9, "", {2023, 4, 10});

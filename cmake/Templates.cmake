@@ -25,3 +25,6 @@ endif()
 
 qt_add_qml_module(tavo_templates URI Tavo VERSION 1.0 RESOURCE_PREFIX / OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Tavo
     NO_PLUGIN NO_GENERATE_QMLTYPES NO_LINT NO_IMPORT_SCAN ${precompile} QML_FILES ${controls} ${templates})
+
+file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */shaders/*.frag)
+qt_add_shaders(tavo_templates shaders PREFIX / FILES ${shaders})

@@ -1,9 +1,11 @@
 #include "browse/home_page.h"
 
+#include "browse/filter_panel.h"
 #include "browse/likes.h"
 #include "browse/official_plans.h"
 #include "browse/plan_cell.h"
 #include "browse/plan_filter.h"
+#include "browse/search_page.h"
 #include "data/game_manager.h"
 #include "link/scripts.h"
 #include "orders/front_desk_page.h"
@@ -49,6 +51,8 @@ void 跳转前台订单详情() {
 
 _1主页看图::_1主页看图() : Component(UIManager::Sl实例->tabArea("方案"), "主页/方案看图") {
     方案列表.setCells<方案展示cell>(std::cref(*this));
+    标签侧边栏.onClick([this] { 创建标签侧边栏(); });
+    索框.onClick([] { openPage<主页搜素页面>(true); });
     排序方式.onClick([this] { 打开排序修改(); });
     小心心.onClick(跳转前台订单详情);
     刷新方案.onClick([this] { start(reload()); });
@@ -123,6 +127,16 @@ void _1主页看图::标签筛选(const List<标签信息>& B) {
 void _1主页看图::清除标签筛选() {
     当前筛选的标签信息.clear();
     加载业务();
+}
+
+void _1主页看图::创建标签侧边栏() {
+    const ui::Item mainLayer = UIManager::Sl实例->软件页面;
+    标签侧边栏.setEnabled(false);
+    mainLayer.animate("x", 180, 180ms);
+    ui::create<侧边栏_方案筛选>().closing.listen(lifetime(), [this, mainLayer] {
+        标签侧边栏.setEnabled(true);
+        mainLayer.animate("x", 0, 250ms);
+    });
 }
 
 void _1主页看图::打开排序修改() {

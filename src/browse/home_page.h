@@ -38,6 +38,7 @@ private:
     void chooseBusiness();
     void 标签筛选(const List<标签信息>& B);
     void 清除标签筛选();
+    void 创建标签侧边栏();
     void 打开排序修改();
     Task<> reload();
     QStringList coversInView() const;

@@ -15,6 +15,12 @@ Likes Likes::ofVisit(const 浏览记录& visit) {
     return {visit.归属账号 == GameManager::Sl实例->用户账号(), visit.code()};
 }
 
+Likes Likes::alsoInPreviewMode() const {
+    Likes likes = *this;
+    likes.inPreviewMode_ = true;
+    return likes;
+}
+
 std::shared_ptr<浏览记录> Likes::visit() const {
     return visitCode_ ? saveInfo().总浏览记录.find(*visitCode_) : GameManager::Sl实例->currentVisit();
 }
@@ -25,7 +31,7 @@ bool Likes::has(const PlanItem& item) const {
 }
 
 void Likes::set(const PlanItem& item, bool liked) const {
-    if (!allowed_ || !item.plan || GameManager::预览模式() || has(item) == liked)
+    if (!allowed_ || !item.plan || (GameManager::预览模式() && !inPreviewMode_) || has(item) == liked)
         return;
     const auto record = visitCode_ ? visit() : GameManager::Sl实例->Get_浏览记录();
     if (!record)

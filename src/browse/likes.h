@@ -25,6 +25,9 @@ public:
     static Likes ofVisit(const 浏览记录& visit);
     static Likes none() { return {false, std::nullopt}; }
 
+    /// The same, but it stores without an account too.
+    Likes alsoInPreviewMode() const;
+
     bool 允许点赞() const { return allowed_; }
     bool has(const PlanItem& item) const;
     /// Saves the visit if this changes it.
@@ -37,6 +40,7 @@ private:
     std::shared_ptr<浏览记录> visit() const;
 
     bool allowed_;
+    bool inPreviewMode_ = false;
     std::optional<QString> visitCode_;
 };
 

@@ -5,6 +5,7 @@
 #include "data/storefront.h"
 #include "shell/menus.h"
 #include "shell/page.h"
+#include "upload/tag_picker.h"
 
 namespace tavo {
 namespace {
@@ -14,6 +15,11 @@ using Plan = std::shared_ptr<方案信息类>;
 bool isHidden(const 方案信息类& plan) {
     return std::ranges::any_of(saveInfo().隐藏的方案记录,
                                [&](const auto& record) { return record->hides(plan.businessKey(), plan.id); });
+}
+
+void editTags(const Plan& plan) {
+    ui::create<上传方案选标签页面>(plan->businessKey(), plan->方案标签转换成(),
+                                   [plan](const List<标签信息>& tags) { plan->应用一套标签信息(tags); });
 }
 
 void hide(const Plan& plan) {
@@ -30,6 +36,7 @@ Task<> addToStorefront(Plan plan) {
 
 void 更多菜单(ui::Component& page, const Plan& plan) {
     MenuEntries entries;
+    entries.emplace_back("编辑标签", [plan] { editTags(plan); });
     if (!isHidden(*plan))
         entries.emplace_back("隐藏方案", [plan] { hide(plan); });
     if (GameManager::Sl实例->Get企业编辑素材权限())

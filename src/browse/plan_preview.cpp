@@ -3,6 +3,7 @@
 #include "browse/header_collapse.h"
 #include "browse/media_cell.h"
 #include "browse/plan_menu.h"
+#include "browse/psd_page.h"
 #include "data/game_manager.h"
 #include "orders/front_desk_page.h"
 #include "share/plan_share_page.h"
@@ -36,6 +37,7 @@ void 方案预览::wireButtons() {
     });
     更多.setVisible(GameManager::Sl实例->Get企业编辑素材权限());
     更多.onClick([this] { 更多菜单(*this, 当前展示方案); });
+    PSD打印图.onClick([this] { openPage<psd图查看>(当前展示方案); });
     PSD打印图.setEnabled(允许点赞 && 当前展示方案->isOfficial() && 当前展示方案->PSD价格 > 0);
 }
 

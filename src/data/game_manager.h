@@ -47,7 +47,7 @@ public:
 
     Event<> 后台切回前台回调;
 
-    /// The picture downloads in flight, by their key. A second request joins the first.
+    /// The picture and video downloads in flight, by their key. A second request joins the first.
     SharedTasks<QImage> 后台下载任务;
 
     /// The login phone; "" when nobody has logged in on this device.

@@ -1,5 +1,6 @@
 #include "orders/order_face.h"
 
+#include "browse/search_page.h"
 #include "orders/order_page.h"
 #include "orders/schedule_access.h"
 #include "orders/schedule_page.h"
@@ -41,7 +42,10 @@ void OrderFace::setMasked(bool masked) const {
 }
 
 void openFromCard(const std::shared_ptr<档期信息>& schedule, Action ownClosed) {
-    档期详情主页* page = openSchedule(schedule);
+    档期详情主页* page = openSchedule(schedule, [] {
+        if (auto* search = UIManager::Sl实例->find<主页搜素页面>())
+            search->刷新搜索();
+    });
     if (!page)
         return;
     page->Add添加返回回调(UIManager::Sl实例->订单页面->lifetime(), [schedule, ownClosed = std::move(ownClosed)] {

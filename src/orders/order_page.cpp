@@ -1,5 +1,6 @@
 #include "orders/order_page.h"
 
+#include "browse/search_page.h"
 #include "data/game_manager.h"
 #include "link/enterprise_requests.h"
 #include "orders/date_list.h"
@@ -85,6 +86,8 @@ void 订单页面::执行创建档期() {
     page.设置日期(days_.selectedDay());
 }
 
-void 订单页面::执行搜索档期() {}
+void 订单页面::执行搜索档期() {
+    openPage<主页搜素页面>(false);
+}
 
 } // namespace tavo

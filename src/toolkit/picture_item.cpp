@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGTextureProvider>
 
 namespace tavo::ui {
 namespace {
@@ -17,9 +18,40 @@ QRectF centredWithin(const QRectF& area, const QSizeF& shape) {
 
 } // namespace
 
+class PictureItem::Provider : public QSGTextureProvider {
+public:
+    QSGTexture* texture() const override { return texture_; }
+
+    void provide(QSGTexture* texture) {
+        texture_ = texture;
+        if (texture) {
+            texture->setFiltering(QSGTexture::Linear);
+            texture->setMipmapFiltering(QSGTexture::Linear);
+            texture->setHorizontalWrapMode(QSGTexture::Repeat);
+        }
+        Q_EMIT textureChanged();
+    }
+
+private:
+    QPointer<QSGTexture> texture_;
+};
+
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::redraw);
+}
+
+PictureItem::~PictureItem() {
+    if (provider_)
+        provider_->deleteLater();
+}
+
+QSGTextureProvider* PictureItem::textureProvider() const {
+    if (!provider_) {
+        provider_ = new Provider;
+        provider_->provide(texture_);
+    }
+    return provider_;
 }
 
 void PictureItem::setPicture(const QImage& picture) {
@@ -56,6 +88,9 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setTexture(window()->createTextureFromImage(radius_ > 0 ? rounded(source, target.size()) : picture_));
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
+        texture_ = node->texture();
+        if (provider_)
+            provider_->provide(texture_);
     }
     node->setRect(target);
     node->setSourceRect(radius_ > 0 ? QRectF(QPointF(), node->texture()->textureSize()) : source);

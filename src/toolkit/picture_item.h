@@ -2,10 +2,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
+#include <QSGTexture>
 
 namespace tavo::ui {
 
+/// It can be the source of a `ShaderEffect`, which gets the picture with mipmaps and repeating from side to side.
 class PictureItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QImage picture MEMBER picture_ WRITE setPicture NOTIFY pictureChanged)
@@ -17,11 +20,15 @@ class PictureItem : public QQuickItem {
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
+    ~PictureItem() override;
 
     void setPicture(const QImage& picture);
     bool empty() const { return picture_.isNull(); }
     /// Width over height; 1 without a picture.
     double aspect() const { return empty() ? 1 : static_cast<double>(picture_.width()) / picture_.height(); }
+
+    bool isTextureProvider() const override { return true; }
+    QSGTextureProvider* textureProvider() const override;
 
 Q_SIGNALS:
     void pictureChanged();
@@ -32,6 +39,8 @@ protected:
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:
+    class Provider;
+
     void redraw();
     QImage rounded(const QRectF& source, const QSizeF& size) const;
 
@@ -40,6 +49,8 @@ private:
     double radius_ = 0;
     bool squareBottom_ = false;
     bool stale_ = true;
+    QPointer<QSGTexture> texture_;         ///< Owned by the node.
+    mutable Provider* provider_ = nullptr; ///< Lives on the render thread.
 };
 
 } // namespace tavo::ui

@@ -1,0 +1,37 @@
+// Finds plans by name, and orders by name or phone, while the user types.
+#pragma once
+
+#include "data/plan.h"
+#include "shell/list_sources.h"
+#include "shell/page.h"
+#include "shell/tabbed_lists.h"
+#include "shell/thumbnail_cache.h"
+
+namespace tavo {
+
+class 主页搜素页面 : public UiBase, public i接口_获取List当前查看方案, public i接口_获取List档期信息 {
+public:
+    /// Without `搜索方案` it looks for orders only.
+    explicit 主页搜素页面(bool 搜索方案);
+
+    void 刷新搜索() { 开始搜索(搜索框.text()); }
+
+    std::shared_ptr<方案信息类> Get当前查看方案(int ind) const override { return _当前查看方案.at(ind); }
+    std::shared_ptr<档期信息> Get档期信息(int ind) const override { return 滚动条页面下的档期.at(ind); }
+    UI缩略图缓存* GetUI缩略图缓存() override { return &thumbnails_; }
+
+private:
+    void 开始搜索(const QString& s);
+    qsizetype resultCount(int tab) const;
+
+    ui::Field 搜索框 = child("搜索框");
+    ui::Button 清空搜索内容 = child("清空搜索内容");
+    TabbedLists results_{child("开关组"), child("滑动组件"), [this](int tab) { return resultCount(tab); }};
+
+    int 方案索引; ///< The plans' tab; -1 when there is none.
+    List<方案信息类> _当前查看方案;
+    List<档期信息> 滚动条页面下的档期;
+    UI缩略图缓存 thumbnails_;
+};
+
+} // namespace tavo

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavo
+
+Column {
+    id: bar
+
+    property bool empty: false
+
+    Layout.fillWidth: true
+    spacing: Theme.gap
+    bottomPadding: Theme.gap
+
+    Label { objectName: "标题"; width: bar.width; bold: true }
+    Flow {
+        property Component delegate: Chip { width: Math.max(64, implicitWidth) }
+
+        objectName: "Content"
+        width: bar.width
+        spacing: 10
+
+        Chip { objectName: "全部"; width: 64; text: "全部"; checked: true }
+        Caption { visible: bar.empty; text: "还没有标签"; color: Theme.faint }
+    }
+}

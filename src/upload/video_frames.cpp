@@ -1,0 +1,87 @@
+#include "upload/video_frames.h"
+
+#include "platform/await.h"
+#include "platform/log.h"
+
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <cmath>
+
+namespace tavo {
+namespace {
+
+constexpr Duration openingLimit = 20s;
+constexpr Duration seekLimit = 3s;
+
+} // namespace
+
+VideoFrames::VideoFrames() : sink_(std::make_unique<QVideoSink>()), player_(std::make_unique<QMediaPlayer>()) {
+    player_->setVideoSink(sink_.get());
+    // Queued, since whoever waits goes on to use the player, which must not happen within its own signals.
+    QObject::connect(
+        sink_.get(), &QVideoSink::videoFrameChanged, sink_.get(),
+        [this](const QVideoFrame& frame) {
+            if (frame.isValid())
+                arrived_.resolve();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        player_.get(), &QMediaPlayer::errorOccurred, sink_.get(),
+        [this](QMediaPlayer::Error, const QString& why) { arrived_.reject(std::make_exception_ptr(Error(why))); },
+        Qt::QueuedConnection);
+}
+
+VideoFrames::~VideoFrames() = default;
+
+Task<> VideoFrames::open(QString path) {
+    player_->setSource(QUrl::fromLocalFile(path));
+    player_->pause();
+    co_await within(openingLimit, nextFrame());
+    if (duration() <= 0)
+        co_await within(seekLimit, emitted(player_.get(), &QMediaPlayer::durationChanged));
+    co_await frames();
+    if (const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble(); rate > 0)
+        framesPerSecond_ = rate;
+    takeFrame();
+    if (frame_.isNull())
+        throw Error("视频没有画面");
+}
+
+qint64 VideoFrames::duration() const {
+    return std::max<qint64>(player_->duration(), 0);
+}
+
+qint64 VideoFrames::timeOf(double fraction) const {
+    const double lastFrame = std::max(std::round(static_cast<double>(duration()) * framesPerSecond_ / 1000) - 1, 0.0);
+    return static_cast<qint64>(std::ceil(std::ceil(lastFrame * fraction) * 1000 / framesPerSecond_));
+}
+
+Task<Picture> VideoFrames::read(double fraction) {
+    const qint64 time = timeOf(fraction);
+    if (std::exchange(frameTime_, time) == time)
+        co_return frame_;
+    arrived_ = {};
+    player_->pause(); // A seek past the last frame has stopped it.
+    player_->setPosition(time);
+    try {
+        co_await within(seekLimit, nextFrame());
+        takeFrame();
+    } catch (const std::exception& error) {
+        logError("读取视频帧失败：{0}", messageOf(error));
+    }
+    co_return frame_;
+}
+
+Task<> VideoFrames::nextFrame() const {
+    co_await arrived_;
+}
+
+void VideoFrames::takeFrame() {
+    if (Picture picture = sink_->videoFrame().toImage(); !picture.isNull())
+        frame_ = std::move(picture);
+}
+
+} // namespace tavo

@@ -1,4 +1,5 @@
 #include "journey/journey.h"
+#include "services/store/store.h"
 
 #include <QDirIterator>
 
@@ -48,6 +49,16 @@ TEST_F(Login, ARestartNeedsNoTypingAndNoFileHoldsThePassword) {
     }
 }
 
+TEST_F(Login, ARefusedAutomaticLoginShowsTheFormAgain) {
+    quit(logInOther(demo::staff, "phone"));
+    server.withStore([](services::Store& store) { store.accounts.setPassword(demo::staff.phone, "another"); });
+    server.forgetReceived();
+    Device& user = start("phone");
+    EXPECT_TRUE(user.sees("*密码错误"));
+    EXPECT_TRUE(user.has("暂时不登陆", "enabled", true));
+    EXPECT_EQ(server.frames(1001).size(), 1);
+}
+
 TEST_F(Login, AfterTwoDaysTheFormAsksAgain) {
     quit(logInOther(demo::staff, "phone"));
     setClock(DateTime::now() + 48h);
@@ -60,6 +71,11 @@ TEST_F(Login, AfterTwoDaysTheFormAsksAgain) {
 TEST_F(Login, TwoQuickBackPressesQuit) {
     Device& user = start();
     ASSERT_TRUE(user.sees("暂时不登陆"));
+    user.tap("用户协议");
+    user.back();
+    EXPECT_TRUE(user.misses("页面标题"));
+    EXPECT_TRUE(user.toasts.isEmpty());
+
     user.back();
     user.wait(1s);
     user.key(Qt::Key_Escape);

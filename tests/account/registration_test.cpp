@@ -27,7 +27,7 @@ TEST_F(Registration, ACompanyNameLandsTheUserInANewEnterprise) {
     user.perform("loaded", {});
     EXPECT_EQ(GameManager::Sl实例->企业版所属账号, newPhone);
     EXPECT_EQ(GameManager::Sl实例->Cfg.公司名称, "良辰美景");
-    EXPECT_TRUE(user.sees("方案页 > 方案看图"));
+    EXPECT_TRUE(user.sees("方案看图 > 分享"));
     for (const QString tab : {"订单", "通知"}) {
         user.tap("底部导航 > " + tab);
         EXPECT_TRUE(user.sees(tab + "页 > 空状态"));

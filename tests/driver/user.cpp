@@ -64,7 +64,9 @@ Duration time(const QVariant& milliseconds) {
 }
 
 void type(const QString& query, const QString& text) {
-    finger::tap(target(query));
+    // Taps in quick succession would count as a double or triple click, and the last of those gives no focus.
+    if (const QPointF point = target(query); !shown(query)->hasActiveFocus())
+        finger::tap(point);
     finger::key(Qt::Key_A, Qt::ControlModifier);
     text.isEmpty() ? finger::key(Qt::Key_Delete) : finger::type(text);
 }

@@ -19,6 +19,7 @@ Tappable {
     radius: height / 2
     color: bare ? "transparent" : kind === "primary" ? Theme.accent : kind === "tint" ? Theme.tint : Theme.well
     stopsGestures: true
+    dimsBackgroundOnly: kind === "primary"
 
     Row {
         anchors.centerIn: parent

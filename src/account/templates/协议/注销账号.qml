@@ -31,7 +31,7 @@ Page {
         visible: false
         glyph: "no_accounts"
         heading: "验证身份"
-        explanation: "注销后无法恢复。请用短信验证码确认是您本人在操作。"
+        explanation: "注销后无法恢复，请确认是您本人在操作"
 
         CardTitle { objectName: "已发"; Layout.fillWidth: true; Layout.preferredHeight: 48; wrapMode: Text.Wrap }
         CodeField { Layout.topMargin: Theme.margin; fieldName: "输入的验证码"; buttonName: "获取验证码" }

@@ -43,7 +43,7 @@ Page {
             visible: page.member
             glyph: "domain_disabled"
             heading: "当前企业已无法使用"
-            explanation: page.owner ? "您是这家企业的所有者。解散后，才能申请加入其他企业。" : "您仍是这家企业的成员。退出后，才能申请加入其他企业。"
+            explanation: page.owner ? "您是所有者，解散后才能加入其他企业。" : "您仍是成员，退出后才能加入其他企业。"
 
             RowLayout {
                 spacing: Theme.gap
@@ -56,7 +56,7 @@ Page {
         Choice {
             glyph: "brush"
             heading: "我是设计师"
-            explanation: "向企业所有者要到企业号，提交申请，等管理员批准。"
+            explanation: "填写企业号提交申请，管理员批准后即可加入。"
 
             Button { objectName: "我是设计师"; Layout.fillWidth: true; kind: page.member ? "tint" : "primary"; text: "申请加入企业" }
         }

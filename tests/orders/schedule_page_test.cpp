@@ -133,6 +133,41 @@ TEST_F(SchedulePage, ClosesItselfOnceTheOrderIsDeleted) {
     EXPECT_FALSE(stored(code));
 }
 
+TEST_F(SchedulePage, TheDateAndTheTimeArePicked) {
+    open();
+    user->tap({"信息卡片Btn", "修改档期日期"});
+    EXPECT_TRUE(user->sees("日历 > 2024年5月"));
+    user->tap({"Calendar2 > 2024-05-18", "确认日期"});
+    EXPECT_TRUE(user->reads("档期日期", "2024年05月18日"));
+    user->tap({"修改仪式时间", "小时 > 09", "全屏弹窗 > 确认", "保存"});
+    EXPECT_TRUE(user->sees("总滑动页面 > 09:30"));
+    drain();
+    EXPECT_EQ(stored(code)->档期办事日期, DateTime(2024, 5, 18));
+    EXPECT_EQ(stored(code)->仪式时间, DateTime(2024, 1, 1, 9, 30));
+
+    user->tap({"信息卡片Btn", "修改档期日期", "设置为未定", "保存"});
+    EXPECT_TRUE(user->sees("未定档期 陈嘉树&林晚晴"));
+    EXPECT_EQ(local(code)->档期办事日期, DateTime::max());
+}
+
+using ScheduleGallery = SchedulePage;
+
+TEST_F(ScheduleGallery, DetailEditsAndNewOrder) {
+    open();
+    user->screenshot("订单详情");
+    user->tap("修改报价");
+    user->screenshot("修改报价");
+    user->tap({"全屏弹窗 > 取消", "信息卡片Btn"});
+    user->screenshot("修改基本信息");
+    user->tap("修改档期日期");
+    user->screenshot("档期日期选择");
+    user->tap({"确认日期", "保存", "编辑备注"});
+    user->screenshot("修改备注");
+    openPage<新建订单>();
+    user->type("软件次页面 > 报价", "28800");
+    user->screenshot("新建订单");
+}
+
 using NewOrder = OrderJourney;
 
 TEST_F(NewOrder, IsMadeOnceAndTakesOnlySoundAmounts) {

@@ -11,10 +11,7 @@ Device& Journey::start(const QString& name, bool agreed, const Simulation& simul
 }
 
 OtherDevice& Journey::startOther(const QString& name, bool agreed) {
-    OtherDevice& device = others_.emplace_back(DeviceOptions{server.settingsPath(), folderOf(name), agreed});
-    if (clock_)
-        device.perform("setClock", {clock_->toString("G")});
-    return device;
+    return others_.emplace_back(DeviceOptions{server.settingsPath(), folderOf(name), agreed}, clock_);
 }
 
 void Journey::quit(OtherDevice& device) {

@@ -30,12 +30,12 @@ std::optional<std::pair<QString, QVariant>> receive(QLocalSocket& socket) {
 
 } // namespace
 
-OtherDevice::OtherDevice(const DeviceOptions& options) {
+OtherDevice::OtherDevice(const DeviceOptions& options, std::optional<DateTime> clock) {
     server_.listen("tavo-" + QUuid::createUuid().toString(QUuid::Id128));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(
         QCoreApplication::applicationDirPath() + "/test_device",
-        {server_.fullServerName(), options.settingsFile, options.dataFolder, options.agreed ? "agreed" : "new"});
+        {server_.fullServerName(), options.settingsFile, options.dataFolder, options.agreed ? "agreed" : "new", clock ? clock->toString() : "system"});
     if (!eventually([this] { return server_.hasPendingConnections(); }))
         throw Error("The other device did not start");
     socket_ = server_.nextPendingConnection();
@@ -62,6 +62,7 @@ int OtherDevice::serve(const QStringList& arguments) {
     socket.connectToServer(arguments.at(1));
     if (!socket.waitForConnected())
         return 1;
+    setWallClock(DateTime::parse(arguments.at(5)));
     Device device(
         {.settingsFile = arguments.at(2), .dataFolder = arguments.at(3), .agreed = arguments.at(4) == "agreed"});
     while (const auto request = receive(socket)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "journey/device.h"
+#include "platform/date_time.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -11,7 +12,8 @@ namespace tavo::test {
 
 class OtherDevice : public User {
 public:
-    explicit OtherDevice(const DeviceOptions& options);
+    /// Its wall clock stands at `clock`, if there is one, from the very start.
+    OtherDevice(const DeviceOptions& options, std::optional<DateTime> clock);
     /// Quits it. A crash, a sanitizer's report or a QML warning over there fails the test.
     ~OtherDevice() override;
 

@@ -119,7 +119,7 @@ TEST_F(TwoDevices, ATransferredOrderIsClosedToItsFormerOwner) {
     showMayDay(staff);
     openOrder(staff);
     staff.tap({"更多3个点", "转移订单", demo::administrator.nickname, "对话框 > 确定"});
-    EXPECT_TRUE(staff.misses("总滑动页面"));
+    EXPECT_TRUE(eventually([] { return !UIManager::Sl实例->top(); }));
     EXPECT_TRUE(staff.sees("已收 ***"));
     EXPECT_TRUE(staff.has("进入档期详情", "masked", true));
     staff.tapAt(staff.place("进入档期详情").center());

@@ -1,9 +1,11 @@
-// This page opens on every tap of an order, so it is placed by hand: nested layouts would double the time that takes.
+// This page opens on every tap of an order, so it is placed by hand: nested layouts are slow to build.
 import QtQuick
 import QtQuick.Layouts
 import Tavo
 
 Page {
+    id: page
+
     actions: IconButton { objectName: "更多3个点"; glyph: "more_horiz"; text: "更多" }
 
     component Plate: Rectangle {
@@ -93,11 +95,19 @@ Page {
         }
     }
 
-    Scroll {
+    Flickable {
         objectName: "总滑动页面"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentHeight: cards.y + cards.height + Theme.margin
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
 
         Column {
-            Layout.fillWidth: true
+            id: cards
+            x: Theme.gutter(page.width)
+            y: 4
+            width: page.width - 2 * x
             spacing: Theme.gap
 
             Plate {

@@ -2,6 +2,10 @@
 #include "account/member_picker.h"
 #include "data/game_manager.h"
 #include "link/notices.h"
+#include "orders/bill_editor.h"
+#include "orders/bill_sheets.h"
+#include "orders/design_pictures_page.h"
+#include "orders/liked_list_page.h"
 #include "orders/quote_keypad.h"
 #include "orders/schedule_access.h"
 #include "orders/schedule_page.h"
@@ -49,9 +53,23 @@ void 档期详情主页::bindEntries() {
     }
 }
 
-void 档期详情主页::recordBill() {}
+void 档期详情主页::recordBill() {
+    const auto schedule = requireSchedule(Dq->code(), ownsSchedule);
+    if (!schedule)
+        return;
+    auto& page = openPage<账单详情>();
+    page.Add添加返回回调(lifetime(), [this] {
+        // The bill's page leads to this order once more, where it may have been edited, transferred or deleted.
+        const auto current = saveInfo().总档期.find(Dq->code());
+        current&& mayViewSchedule(*current) ? 初始化卡片信息() : 透明关闭();
+    });
+    page.设置关联档期(*schedule);
+}
 
-void 档期详情主页::showBills() {}
+void 档期详情主页::showBills() {
+    ui::create<账单记录详情>(账单流水::查看该档期下的所有账(*Dq))
+        .添加关闭回调(lifetime(), [this](const List<账单流水>&) { 刷新报价已收(); });
+}
 
 void 档期详情主页::edit(修改订单信息::Card card) {
     if (const auto schedule = requireSchedule(Dq->code(), ownsSchedule)) {
@@ -66,9 +84,15 @@ void 档期详情主页::创建_修改报价() {
         ui::create<底部栏修改报价>(*schedule, guard([this](const QString& total) { countQuoteTo(total.toDouble()); }));
 }
 
-void 档期详情主页::创建_点赞列表() {}
+void 档期详情主页::创建_点赞列表() {
+    if (const auto schedule = requireSchedule(Dq->code()))
+        openPage<喜欢列表页面>(*schedule);
+}
 
-void 档期详情主页::创建_设计效果图() {}
+void 档期详情主页::创建_设计效果图() {
+    if (const auto schedule = requireSchedule(Dq->code()))
+        openPage<设计效果图>(*schedule);
+}
 
 void 档期详情主页::创建_报价表() {
     logError("创建_报价表");

@@ -33,9 +33,9 @@ std::optional<std::pair<QString, QVariant>> receive(QLocalSocket& socket) {
 OtherDevice::OtherDevice(const DeviceOptions& options, std::optional<DateTime> clock) {
     server_.listen("tavo-" + QUuid::createUuid().toString(QUuid::Id128));
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(
-        QCoreApplication::applicationDirPath() + "/test_device",
-        {server_.fullServerName(), options.settingsFile, options.dataFolder, options.agreed ? "agreed" : "new", clock ? clock->toString() : "system"});
+    process_.start(QCoreApplication::applicationDirPath() + "/test_device",
+                   {server_.fullServerName(), options.settingsFile, options.dataFolder,
+                    options.agreed ? "agreed" : "new", clock ? clock->toString() : "system"});
     if (!eventually([this] { return server_.hasPendingConnections(); }))
         throw Error("The other device did not start");
     socket_ = server_.nextPendingConnection();

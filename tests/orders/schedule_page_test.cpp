@@ -35,6 +35,17 @@ TEST_F(SchedulePage, ShowsTheOrderAndDials) {
     EXPECT_EQ(user->desktop.opened, QStringList{"tel:13900000003"});
 }
 
+TEST_F(SchedulePage, LeadsToItsBillsLikesAndDesigns) {
+    open();
+    for (const char* entry : {"喜欢列表", "设计效果图", "记一笔"}) {
+        user->tap(entry);
+        EXPECT_TRUE(user->misses("总滑动页面")) << entry;
+        user->back();
+    }
+    user->tap("查看档期流水详情");
+    EXPECT_TRUE(user->sees("账单记录详情"));
+}
+
 TEST_F(SchedulePage, StaffCannotOpenAnotherMembersOrder) {
     user = &logIn(demo::staff);
     code = addOrder();

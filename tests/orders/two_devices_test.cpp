@@ -9,9 +9,7 @@ namespace {
 
 class TwoDevices : public OrderJourney {
 protected:
-    static void showMayDay(User& user) {
-        user.tap({"底部导航 > 订单", "Calendar2 > 2024-05-01"});
-    }
+    static void showMayDay(User& user) { user.tap({"底部导航 > 订单", "Calendar2 > 2024-05-01"}); }
 
     static void openOrder(User& user, const QString& groom = "陈嘉树") { user.tap("日期日历 > " + groom); }
 

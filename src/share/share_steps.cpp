@@ -7,6 +7,7 @@
 #include "platform/await.h"
 #include "platform/callback_registry.h"
 #include "platform/json/json.h"
+#include "platform/log.h"
 #include "shell/device.h"
 
 #include <QFileInfo>
@@ -15,7 +16,6 @@ namespace tavo {
 namespace {
 
 constexpr Duration replyLimit = 20s;
-constexpr QSize cardSize(400, 320);
 
 Task<> awaitReply(Promise<> reply) {
     co_await reply;
@@ -53,8 +53,18 @@ Task<> sendShare(AgreementType kind, Share share, std::function<void(const QStri
     co_await within(replyLimit, awaitReply(reply));
 }
 
-void sendCard(const QString& title, const QString& description, const QString& page, const Picture& picture) {
-    const QByteArray jpeg = picture.isNull() ? QByteArray() : encodeJpeg(resized(picture, cardSize));
+Task<Picture> shareCover() {
+    try {
+        if (企业版信息::小程序分享封面图.isNull())
+            co_await 小程序数据::获取小程序分享图();
+    } catch (const std::exception& error) {
+        logError(messageOf(error));
+    }
+    co_return 企业版信息::小程序分享封面图;
+}
+
+void sendCard(const QString& title, const QString& description, const QString& page, const Picture& picture, QSize size) {
+    const QByteArray jpeg = picture.isNull() ? QByteArray() : encodeJpeg(resized(picture, size));
     设备硬件调用::分享小程序自定页到微信好友(title, description, page, jpeg);
 }
 

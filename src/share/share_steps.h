@@ -19,7 +19,11 @@ Task<QString> copyForSharing(QString object);
 /// `stored` gets the id whenever it comes, also when nobody waits any more, so it captures values only.
 Task<> sendShare(AgreementType kind, Share share, std::function<void(const QString& id)> stored);
 
-/// Hands WeChat a card for a page of the mini program, with the picture redrawn at 400 × 320. It may be null.
-void sendCard(const QString& title, const QString& description, const QString& page, const Picture& picture);
+/// Hands WeChat a card for a page of the mini program, with the picture redrawn at `size`. It may be null.
+void sendCard(const QString& title, const QString& description, const QString& page, const Picture& picture,
+              QSize size = {400, 320});
+
+/// The storefront's share picture, loaded first if need be. Null when it cannot be had.
+Task<Picture> shareCover();
 
 } // namespace tavo

@@ -1,0 +1,43 @@
+// The picture of an item picked from a schedule, marked if it stands for a video or a panorama.
+import QtQuick
+
+Picture {
+    id: control
+
+    property string kind
+    property string panoramaName: "全景"
+
+    radius: 10
+
+    Rectangle {
+        objectName: "视频"
+        anchors.centerIn: parent
+        width: 36
+        height: 36
+        radius: 18
+        color: Theme.scrim
+        visible: control.kind === "视频"
+
+        Icon { anchors.centerIn: parent; name: "play_arrow"; color: Theme.card }
+    }
+    Rectangle {
+        objectName: "全景图"
+        anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
+        width: name.x + name.width + 8
+        height: 22
+        radius: 11
+        color: Theme.scrim
+        visible: control.kind === "全景图"
+
+        Icon { x: 6; anchors.verticalCenter: parent.verticalCenter; name: "360"; size: 14; color: Theme.card }
+        Label {
+            id: name
+            x: 23
+            width: Math.min(implicitWidth, control.width - 43)
+            height: parent.height
+            text: control.panoramaName
+            size: 11
+            color: Theme.card
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Tavo
+
+Page {
+    id: page
+
+    property bool searching: false
+
+    title: "分享记录"
+    color: searching ? "#F5F5F5" : Theme.ground
+    actions: IconButton { objectName: "进入搜索"; visible: !page.searching; glyph: "search"; text: "搜索" }
+
+    component Records: List {
+        columns: Theme.tablet ? 2 : 1
+        topPadding: 8
+        emptyGlyph: page.searching ? "search" : "share"
+        emptyText: !page.searching ? "还没有分享记录" : search.text ? "没有找到相关的分享" : "输入方案名称或客户姓名"
+    }
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: Theme.touch
+
+        Row {
+            objectName: "分类"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: !page.searching
+            spacing: 20
+
+            Tab { text: "全部" }
+            Tab { text: "方案分享" }
+            Tab { text: "订单分享" }
+        }
+        RowLayout {
+            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: 8 }
+            visible: page.searching
+
+            Field { id: search; objectName: "搜索框"; implicitHeight: 40; radius: 20; fill: Theme.card; glyph: "search"; placeholderText: "搜索分享记录" }
+            Button { objectName: "退出搜索"; kind: "quiet"; text: "取消" }
+        }
+    }
+    Pager {
+        objectName: "滑动组件"
+
+        Records {}
+        Records {}
+        Records {}
+    }
+}

@@ -44,6 +44,8 @@ struct 小程序数据 {
     Nullable<List<小程序方案data>> 小程序方案s; ///< In display order. Empty until `功能相关::Get获取小程序方案`.
     Nullable<OrderedMap<int, QString>> 总标签;
     bool 全部同步完成 = false;
+    /// Not stored. Remembers what the flags cannot: a deleted plan, a changed tag, a failed sync.
+    bool changedSinceSync = false;
 
     static const json::Schema& schema();
 

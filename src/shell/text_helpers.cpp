@@ -27,4 +27,8 @@ void Vtq_InputField修改调用(const ui::Field& inputField, std::function<void(
     });
 }
 
+void 检测实时保存(const ui::Field& F, std::function<void(const QString&)> A) {
+    Vtq_InputField修改调用(F, {}, [F, A = std::move(A)] { A(F.text()); });
+}
+
 } // namespace tavo

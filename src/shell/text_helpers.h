@@ -17,4 +17,7 @@ QString lastLetter(const QString& name);
 void Vtq_InputField修改调用(const ui::Field& inputField, std::function<void(const QString&)> 修改,
                             Action 保存回调 = {});
 
+/// Only the second half of that: `A` gets the text when an edit has changed it.
+void 检测实时保存(const ui::Field& F, std::function<void(const QString&)> A);
+
 } // namespace tavo

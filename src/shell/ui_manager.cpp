@@ -46,6 +46,8 @@ void UIManager::remove(UiBase& page) {
     if (!page.alive())
         return;
     page.返回执行中 = true;
+    if (top() == &page)
+        ui::Window::instance().dropFocus(); // An edit that is under way ends while its page can still save it.
     if (const ui::Item revealed = page.底部页码动画(); page.触发滑动返回)
         revealed.set("x", 0);
     std::erase(stack_, &page);

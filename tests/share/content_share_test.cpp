@@ -1,0 +1,119 @@
+#include "data/game_manager.h"
+#include "host/outbox.h"
+#include "journey/journey.h"
+#include "link/media_transfer.h"
+#include "platform/json/json.h"
+#include "share/content_share_page.h"
+#include "share/share_record.h"
+
+namespace tavo::test {
+namespace {
+
+class ContentShare : public Journey {
+protected:
+    void openComposer() { openPage<档期内容分享页面>(*saveInfo().总档期.find(demo::confirmedOrder.code())); }
+
+    /// A picture can be chosen once it has loaded.
+    void choose(int place) {
+        const QString tile = format("多选开关#{0}", place);
+        ASSERT_TRUE(user.has(tile + " > 图", "empty", false));
+        user.tap(tile);
+    }
+
+    void confirmChoice() {
+        user.tap("从档期里选择添加图集 > 确定");
+        ASSERT_TRUE(user.misses("从档期里选择添加图集"));
+    }
+
+    Device& user = logIn();
+};
+
+using ContentShareGallery = ContentShare;
+
+TEST_F(ContentShareGallery, BlocksGoOutInTheirOrderOnTheScreenAndCanBeSharedAgain) {
+    openComposer();
+    EXPECT_TRUE(user.sees("空提示"));
+    user.screenshot("内容分享-空");
+    user.tap("添加文字");
+    EXPECT_TRUE(user.has("去分享", "enabled", false));
+    user.type("文字输入", "白绿色系\n草坪仪式");
+
+    user.tap({"添加图集", "图集 > 添加"});
+    choose(0);
+    user.tap("设计图");
+    user.settle();
+    choose(3); // The video.
+    EXPECT_TRUE(user.sees("已选2/20"));
+    user.screenshot("内容分享-选图");
+    confirmChoice();
+
+    user.tap({"添加图文", "进入选图btn"});
+    choose(1);
+    EXPECT_TRUE(user.has("多选开关#0", "enabled", false));
+    confirmChoice();
+    user.tap({"图文模板 > 向上", "图文模板 > 向上"});
+    EXPECT_TRUE(user.misses("图文模板 > 向上"));
+    user.screenshot("内容分享");
+
+    user.doubleTap("去分享");
+    EXPECT_TRUE(user.sees("是否立即查看分享?"));
+    ASSERT_EQ(server.frames(1007).size(), 1);
+    const auto share = json::read<Share>(server.frames(1007)[0].text());
+    std::vector<int> kinds;
+    for (const Share::TypeRecord& block : share.Order)
+        kinds.push_back(static_cast<int>(block.Kind));
+    EXPECT_THAT(kinds, testing::ElementsAre(1, 0, 2));
+    EXPECT_EQ(share.Texts, QStringList{"白绿色系<br/>草坪仪式"});
+    EXPECT_EQ(share.UserName, demo::company);
+    const Share::PathAndDataType& video = share.Combined.at(0).at(1);
+    const QString copy = 文件网络传输::keyOf(video.dataPath);
+    EXPECT_TRUE(copy.startsWith("ZvTavO/临时分享文件/") && server.object(copy) && server.object(copy + "_封面图"));
+    EXPECT_EQ(video.TexturePath, video.dataPath + "_封面图" + 文件网络传输::图片宽850缩放加锐化);
+
+    const QString page = "pages/h5-view?scene=" + saveInfo().分享记录.back()->uuid;
+    EXPECT_EQ(Outbox::records("share-mini-program").at(0)["page"].toString(), page);
+    user.tap({"对话框 > 确定", "模拟卡片 > 确定"});
+    EXPECT_TRUE(user.sees("分享记录cell#0 > 剩余有效期：30天"));
+    EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", false));
+    user.screenshot("分享记录");
+    user.tap("分享记录cell#0 > 分享");
+    ASSERT_TRUE(user.sees("模拟卡片 > 陈嘉树&林晚晴"));
+    EXPECT_EQ(Outbox::records("share-mini-program").at(1)["page"].toString(), page);
+}
+
+TEST_F(ContentShare, AStorageFailureSendsNothingAndTextAloneStillGetsItsCard) {
+    openComposer();
+    user.tap({"添加图文", "进入选图btn", "设计图"});
+    user.settle();
+    choose(0);
+    confirmChoice();
+    server.fail("HEAD /");
+    user.tap("去分享");
+    EXPECT_TRUE(user.sees("分享失败"));
+    EXPECT_TRUE(server.frames(1007).isEmpty());
+    server.clearFaults();
+
+    user.tap({"对话框 > 确定", "删除组合", "对话框 > 确定", "添加文字"});
+    user.type("文字输入", "你好");
+    user.tap("去分享");
+    EXPECT_TRUE(user.sees("模拟卡片"));
+    EXPECT_TRUE(user.misses("订单内容分享小程序"));
+}
+
+TEST_F(ContentShare, RecordsAreSearchedAndExpire) {
+    user.tap({"底部导航 > 我的", "打开分享记录", "进入搜索"});
+    EXPECT_TRUE(user.misses("分享记录cell"));
+    user.type("搜索框", "晚晴");
+    EXPECT_TRUE(user.sees("陈嘉树&林晚晴"));
+    EXPECT_EQ(user.count("分享记录cell"), 1);
+    user.type("搜索框", demo::coverlessVideoPlan.name);
+    EXPECT_TRUE(user.sees("已过期！"));
+    EXPECT_EQ(user.count("分享记录cell > 分享") + user.count("分享记录cell > 订单小标签"), 0);
+
+    const ShareRecord record(saveInfo().分享记录.front());
+    EXPECT_EQ(record.daysLeft(record.当前分享->time.addDays(30) - 1h), 1);
+    EXPECT_EQ(record.daysLeft(record.当前分享->time.addDays(30)), 0);
+}
+
+} // namespace
+} // namespace tavo::test

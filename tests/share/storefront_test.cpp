@@ -1,0 +1,161 @@
+#include "data/game_manager.h"
+#include "journey/journey.h"
+#include "platform/picture.h"
+#include "share/visitor_log.h"
+
+namespace tavo::test {
+namespace {
+
+class Storefront : public Journey {
+protected:
+    static void openStorefront(User& user) {
+        user.tap({"底部导航 > 我的", "打开小程序后台"});
+        user.settle();
+        ASSERT_TRUE(user.misses("无进度加载"));
+    }
+
+    static QString key(const QString& name) { return format("ZvTavO/用户/{0}/小程序/{1}", demo::owner.phone, name); }
+};
+
+using StorefrontGallery = Storefront;
+
+TEST_F(Storefront, APlanAddedAfterARestartJoinsTheStoredOrder) {
+    Device& user = logIn();
+    user.tap({"封面#0", "更多", "添加到小程序", "对话框 > 确定"});
+    EXPECT_TRUE(user.has("立即同步", "enabled", true));
+    EXPECT_EQ(saveInfo().小程序数据->小程序方案s.size(), 4U);
+    const QString order = server.scriptRequests("SyncSRFangAnPaiXu").last().field("Json");
+    for (const char* code : demo::storefrontPlans)
+        EXPECT_TRUE(order.contains(code));
+}
+
+TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
+    Device& user = logIn();
+    openStorefront(user);
+    EXPECT_TRUE(user.has("立即同步", "enabled", false));
+    user.screenshot("小程序管理");
+
+    user.tap("小程序方案展示cell#0 > 编辑");
+    user.type("名称", "国风盛典");
+    user.type("价格", "12a");
+    user.type("价格", "36800");
+    user.tap("新建标签");
+    user.type("inputField", "热门");
+    user.tap("确认");
+    EXPECT_TRUE(user.sees("编辑模式 > 热门"));
+    user.screenshot("小程序方案编辑");
+    user.back();
+    user.tap("分类 > 未同步");
+    EXPECT_TRUE(user.sees(demo::fullPlan.name));
+
+    const QString photo = folder.filePath("logo.jpg");
+    finish(saveJpeg(QImage(":/assets/软件图标.png"), photo));
+    user.desktop.picks.push_back({photo});
+    user.tap({"进入编辑资料", "logo更换", "裁剪图片 > 确定"});
+    user.type("公司电话", "0571-1234");
+    user.screenshot("小程序资料");
+    user.drag(QPointF(5, 30), {300, 30}); // Leaves in the middle of the edit.
+    EXPECT_TRUE(eventually([&] { return decodePicture(server.object(key("小程序logo.jpg")).value_or("")).width() == 160; }));
+
+    server.putObject(key("GONE00/stray.jpg"), "x");
+    user.tap("立即同步");
+    EXPECT_TRUE(user.sees("同步成功"));
+    EXPECT_TRUE(eventually([&] { return !server.object(key("GONE00/stray.jpg")); }));
+    EXPECT_TRUE(server.object(key("小程序logo.jpg")));
+    EXPECT_TRUE(server.scriptRequests("syncsr.php").last().field("json").contains("36800"));
+    user.tap({"对话框 > 取消", "分类 > 已同步"});
+    EXPECT_TRUE(user.sees(demo::fullPlan.name));
+    EXPECT_TRUE(user.has("立即同步", "enabled", false));
+
+    OtherDevice& other = logInOther(demo::owner);
+    openStorefront(other);
+    other.tap("进入编辑资料");
+    EXPECT_TRUE(other.reads("公司电话", "0571-1234"));
+    other.back();
+    other.tap("开启搜索");
+    other.type("搜索输入框", "GUOFENG");
+    EXPECT_TRUE(other.sees(demo::fullPlan.name));
+    EXPECT_EQ(other.count("小程序方案展示cell"), 1);
+}
+
+TEST_F(Storefront, ADeletionIsRememberedUntilASyncSucceeds) {
+    Device& user = logIn();
+    const QString media = key(demo::storefrontPlans[1] + QString("/a.jpg"));
+    const QString neighbour = key(demo::storefrontPlans[1] + QString("X/a.jpg"));
+    server.putObject(media, "x");
+    server.putObject(neighbour, "x");
+    openStorefront(user);
+    user.tap({"小程序方案展示cell#1 > 删除", "对话框 > 确定"});
+    EXPECT_TRUE(user.misses(demo::psdPlan.name));
+    EXPECT_TRUE(eventually([&] { return !server.object(media); }));
+    EXPECT_TRUE(server.object(neighbour));
+    user.back();
+
+    openStorefront(user);
+    server.fail("syncsr.php", 1);
+    user.tap("立即同步");
+    EXPECT_TRUE(user.sees("小程序同步失败！"));
+    user.tap({"对话框 > 确定", "立即同步"});
+    EXPECT_TRUE(user.sees("同步成功"));
+}
+
+TEST_F(Storefront, WithoutItsPlansItCannotBeSynced) {
+    Device& user = logIn();
+    server.fail("Get_zongSRFangAn");
+    openStorefront(user);
+    user.tap("进入编辑资料");
+    user.type("公司名称", "新名字");
+    user.back();
+    EXPECT_TRUE(user.reads("资料编行 > 公司名称", "新名字"));
+    user.settle();
+    user.tapAt(user.place("立即同步").center());
+    user.settle();
+    EXPECT_TRUE(user.has("立即同步", "enabled", false));
+    EXPECT_TRUE(server.scriptRequests("SyncSR").isEmpty());
+}
+
+TEST_F(StorefrontGallery, AVisitorsLikesOpenWithoutTheHeart) {
+    Device& user = logIn();
+    user.tap({"底部导航 > 我的", "打开客户点赞记录"});
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
+    user.screenshot("客户点赞");
+    user.type("搜索框", demo::latestVisitor.phone);
+    user.tap(QString("点赞记录cell#0 > ") + demo::latestVisitor.nickname);
+    EXPECT_TRUE(user.reads("num", "3"));
+    EXPECT_TRUE(user.has("photo#0", "empty", false));
+    user.screenshot("客户点赞详情");
+    user.tap("点击查看大图#0");
+    EXPECT_TRUE(user.sees("图片放大"));
+    EXPECT_EQ(user.count("图片放大 > 点赞"), 0);
+}
+
+TEST(VisitorLog, GroupsRecordsIntoVisitsAndRefusesHostileLikes) {
+    GameManager game;
+    game.企业版所属账号 = "1";
+    Config::设置目录();
+
+    VisitorLog log;
+    for (const char* id : {"A", "B"})
+        log.对我点过赞的所有用户信息.push_back(std::make_shared<小程序c端用户>(小程序c端用户{.openid = id, .昵称 = id}));
+    const std::pair<const char*, const char*> records[] = {{"B", "0"}, {"A", ""},  {"A", "1"}, {"A", "2"},
+                                                           {"B", ""},  {"B", "3"}, {"C", "4"}, {"A", ""}};
+    for (int id = 0; const auto& [visitor, liked] : records) {
+        ++id;
+        log.点赞总记录.push_back(std::make_shared<点赞记录>(点赞记录{id, visitor, DateTime(2024, 1, id), liked}));
+    }
+    const auto summary = [&](const QString& search) {
+        QStringList lines;
+        for (const StorefrontVisit& visit : log.visits(search))
+            lines << format("{0}{1}:{2}", visit.用户信息->昵称, visit.time.day(), visit.likes.join(""));
+        return lines.join(' ');
+    };
+    EXPECT_EQ(summary(""), "A2:12 B5:3 B1:0");
+    EXPECT_EQ(summary("B"), "B5:3 B1:0");
+
+    EXPECT_EQ(LikedItem("S1;图片;3.jpg").pictureIndex, 2);
+    for (const char* text : {"S1;图片;0.jpg", "S1;图片;x.jpg", "S1;图片", "S1;别的;1.jpg", "../../x;视频;1.mp4"})
+        EXPECT_FALSE(LikedItem(text).kind) << text;
+}
+
+} // namespace
+} // namespace tavo::test

@@ -4,12 +4,15 @@
 #include "account/settings_page.h"
 #include "data/game_manager.h"
 #include "orders/customer_stages_page.h"
+#include "share/share_records_page.h"
+#include "share/storefront_likes_page.h"
+#include "share/storefront_page.h"
 
 namespace tavo {
 namespace {
 
 /// The right may have moved to another member since the entry was shown.
-[[maybe_unused]] Action forMaterialManager(Action open) {
+Action forMaterialManager(Action open) {
     return [open = std::move(open)] {
         if (GameManager::Sl实例->Get企业编辑素材权限())
             open();
@@ -29,6 +32,9 @@ void bindPersonalEntries(const ui::Item& tab) {
         entry.onClick([index = stage++] { openPage<我的订单四个客户类型>(index); });
 
     bind("预览小程序", 进入小程序预览);
+    bind("打开小程序后台", forMaterialManager([] { openPage<管理小程序页面>(); }));
+    bind("打开分享记录", [] { openPage<查看分享记录页面>(); });
+    bind("打开客户点赞记录", [] { openPage<小程序点赞记录页面>(); });
 }
 
 void 进入小程序预览() {

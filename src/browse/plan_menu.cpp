@@ -3,6 +3,7 @@
 #include "data/game_manager.h"
 #include "data/plan_overrides.h"
 #include "data/storefront.h"
+#include "share/storefront_page.h"
 #include "shell/menus.h"
 #include "shell/page.h"
 #include "upload/tag_picker.h"
@@ -24,7 +25,7 @@ void editTags(const Plan& plan) {
 
 void hide(const Plan& plan) {
     plan->隐藏或者取消隐藏(true);
-    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭", [] {});
+    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭", [] { openPage<管理小程序页面>(); });
 }
 
 Task<> addToStorefront(Plan plan) {

@@ -1,5 +1,6 @@
 #include "share/storefront_page.h"
 
+#include "account/personal_entries.h"
 #include "data/game_manager.h"
 #include "link/media_transfer.h"
 #include "link/script_queue.h"
@@ -24,13 +25,9 @@ QString homePage() {
     return 设备硬件调用::小程序主页路径 + GameManager::Sl实例->企业版所属账号;
 }
 
-void offerToOpen(const QString& title, const QString& question, const QString& button) {
-    设备硬件调用::确认弹窗_双(title, question, button, "取消", [] { 设备硬件调用::打开小程序(homePage()); });
-}
-
 Task<> syncAndReport() {
     if (co_await publishStorefront())
-        offerToOpen("同步成功", "小程序同步成功是否打开查看?", "打开");
+        设备硬件调用::确认弹窗_双("同步成功", "小程序同步成功是否打开查看?", "打开", "取消", [] { 设备硬件调用::打开小程序(homePage()); });
     else
         设备硬件调用::inform("同步失败", "小程序同步失败！", "确定");
 }
@@ -42,7 +39,7 @@ Task<> syncAndReport() {
     bind("跳转主页方案添加小程序btn", [this] { 跳转主页方案添加小程序(); });
     bind("进入编辑资料", [] { openPage<小程序信息编辑页面>(); });
     bind("分享", [this] { start(shareCard()); });
-    bind("预览打开小程序", [] { offerToOpen("小程序预览", "是否跳转到小程序预览？", "预览"); });
+    bind("预览打开小程序", 进入小程序预览);
     bind("开启搜索", [this] { 搜索开启与关闭(true); });
     bind("关闭搜索", [this] { 搜索开启与关闭(false); });
     立即同步.onClick([this] { start(立即同步func()); });

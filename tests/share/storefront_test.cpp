@@ -21,7 +21,8 @@ using StorefrontGallery = Storefront;
 
 TEST_F(Storefront, APlanAddedAfterARestartJoinsTheStoredOrder) {
     Device& user = logIn();
-    user.tap({"封面#0", "更多", "添加到小程序", "对话框 > 确定"});
+    ASSERT_TRUE(user.has("方案按钮#0 > R", "empty", false));
+    user.tap({"方案按钮#0", "更多", "添加到小程序", "对话框 > 确定"});
     EXPECT_TRUE(user.has("立即同步", "enabled", true));
     EXPECT_EQ(saveInfo().小程序数据->小程序方案s.size(), 4U);
     const QString order = server.scriptRequests("SyncSRFangAnPaiXu").last().field("Json");

@@ -29,7 +29,9 @@ Task<Share::PathAndDataType> sharedItem(素材缓存 item, QString caption = {})
 }
 
 Task<Share::TypeRecord> append(Share* share, ComposedBlock block) {
-    const auto last = [&](const auto& list) { return Share::TypeRecord{block.kind, static_cast<int>(list.size()) - 1}; };
+    const auto last = [&](const auto& list) {
+        return Share::TypeRecord{block.kind, static_cast<int>(list.size()) - 1};
+    };
     if (block.kind == Share::KindEnum::文字) {
         share->Texts << withBreaks(block.text);
         co_return last(share->Texts);

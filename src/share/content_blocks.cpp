@@ -18,7 +18,8 @@ void showPicked(const ui::Image& tile, const 素材缓存& item) {
     向上.onClick([this] { 分享主页面.move(*this, -1); });
     向下.onClick([this] { 分享主页面.move(*this, +1); });
     删除.onClick([this] {
-        设备硬件调用::确认弹窗_双("确认删除", "删除该组合？", "删除", "取消", guard([this] { 分享主页面.执行删除(*this); }));
+        设备硬件调用::确认弹窗_双("确认删除", "删除该组合？", "删除", "取消",
+                                  guard([this] { 分享主页面.执行删除(*this); }));
     });
 }
 
@@ -42,7 +43,8 @@ void 基础分享3大集::contentChanged() {
 }
 
 图文集合::图文集合(档期内容分享页面& page) : 基础分享3大集(page, "分享方案/图文模板") {
-    进入选图btn.onClick([this] { 分享主页面.打开档期下likeAnd设计图选择(1, guard([this](const 素材缓存& s) { 设置图片(s); })); });
+    进入选图btn.onClick(
+        [this] { 分享主页面.打开档期下likeAnd设计图选择(1, guard([this](const 素材缓存& s) { 设置图片(s); })); });
 }
 
 void 图文集合::设置图片(const 素材缓存& s) {
@@ -53,7 +55,8 @@ void 图文集合::设置图片(const 素材缓存& s) {
 
 图集集合::图集集合(档期内容分享页面& page) : 基础分享3大集(page, "分享方案/图集模板") {
     添加.onClick([this] {
-        分享主页面.打开档期下likeAnd设计图选择(档期内容分享页面::最大照片数量, guard([this](const 素材缓存& s) { 创建图片(s); }));
+        分享主页面.打开档期下likeAnd设计图选择(档期内容分享页面::最大照片数量,
+                                               guard([this](const 素材缓存& s) { 创建图片(s); }));
     });
 }
 

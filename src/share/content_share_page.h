@@ -36,7 +36,7 @@ private:
     ui::Item 空提示 = child("空提示");
     ui::Scroll 滚动条 = child("滚动条");
 
-    QString 当前档期;                     ///< Its code.
+    QString 当前档期;                    ///< Its code.
     std::vector<基础分享3大集*> blocks_; ///< As they stand on the screen.
     std::vector<基础分享3大集*> added_;  ///< As they were added.
     bool sharing_ = false;

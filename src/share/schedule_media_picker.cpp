@@ -75,7 +75,8 @@ Task<Picture> 档期里选择添加图集页面::得到缓存图(Offer offer) {
         co_return {};
     if (!缓存图.contains(key)) {
         const QString cover = offer.kind == 查看素材类型::视频 ? videoCoverSuffix : "";
-        const Picture picture = co_await 文件网络传输::下载图片并保存(url + cover, local + cover, {.bound = {1000, 1000}});
+        const Picture picture =
+            co_await 文件网络传输::下载图片并保存(url + cover, local + cover, {.bound = {1000, 1000}});
         if (picture.isNull())
             co_return {};
         缓存图.try_emplace(key, 素材缓存{key, picture, offer.kind, offer.official});

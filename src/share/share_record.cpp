@@ -48,7 +48,8 @@ QString ShareRecord::firstPictureAddress() const {
     const auto& items = albumFirst ? 当前Share.Combined.front() : 当前Share.SeparatePicturePaths;
     if (items.empty())
         return {};
-    return items.front().Type == static_cast<int>(查看素材类型::图片) ? items.front().dataPath : items.front().TexturePath;
+    return items.front().Type == static_cast<int>(查看素材类型::图片) ? items.front().dataPath
+                                                                      : items.front().TexturePath;
 }
 
 QString ShareRecord::miniProgramPage() const {

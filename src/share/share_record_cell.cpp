@@ -70,8 +70,8 @@ void 分享记录cell::shareAgain() {
 }
 
 void 分享记录cell::confirmOpening() {
-    设备硬件调用::确认弹窗_双("查看分享记录", "是否跳转小程序查看" + record().当前分享->类型 + "的分享记录？", "查看", "取消",
-                              [page = record().miniProgramPage()] { 设备硬件调用::打开小程序(page); });
+    设备硬件调用::确认弹窗_双("查看分享记录", "是否跳转小程序查看" + record().当前分享->类型 + "的分享记录？", "查看",
+                              "取消", [page = record().miniProgramPage()] { 设备硬件调用::打开小程序(page); });
 }
 
 } // namespace tavo

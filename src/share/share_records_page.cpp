@@ -23,10 +23,11 @@ Task<> 查看分享记录页面::fetch() {
     const auto 加载中 = 等待("正在获取分享记录...");
     const GameManager& game = *GameManager::Sl实例;
     try {
-        const QString reply = co_await 功能相关::访问Php("Zvtavo/QiYe/Save/SmallRoutine/Get_FenXiang.php",
-                                                         {{"企业tel", game.企业版所属账号},
-                                                          {"人员tel", game.用户账号()},
-                                                          {"管理员", game.企业内权限 == 企业内权限::员工 ? "False" : "True"}});
+        const QString reply =
+            co_await 功能相关::访问Php("Zvtavo/QiYe/Save/SmallRoutine/Get_FenXiang.php",
+                                       {{"企业tel", game.企业版所属账号},
+                                        {"人员tel", game.用户账号()},
+                                        {"管理员", game.企业内权限 == 企业内权限::员工 ? "False" : "True"}});
         if (!reply.isEmpty())
             saveInfo().分享记录 = json::read<List<Tavo分享>>(reply);
     } catch (const std::exception& error) {
@@ -65,8 +66,9 @@ Task<Picture> 查看分享记录页面::获取首图或封面图(ShareRecord rec
     if (!缓存图池.获取缓存图(key).isNull() || folder.isEmpty())
         co_return 缓存图池.获取缓存图(key);
     if (!address.isEmpty()) {
-        缓存图池.添加缓存图(key, co_await 下载图片并保存(address, folder + "/首图.jpg",
-                                                         {.阿里云图片转码参数 = 阿里云自动剧中填充获取缩略图(400, 320)}));
+        缓存图池.添加缓存图(key,
+                            co_await 下载图片并保存(address, folder + "/首图.jpg",
+                                                    {.阿里云图片转码参数 = 阿里云自动剧中填充获取缩略图(400, 320)}));
     } else if (record.是订单()) {
         缓存图池.添加缓存图(key, co_await shareCover());
     }

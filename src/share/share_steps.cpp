@@ -63,7 +63,8 @@ Task<Picture> shareCover() {
     co_return 企业版信息::小程序分享封面图;
 }
 
-void sendCard(const QString& title, const QString& description, const QString& page, const Picture& picture, QSize size) {
+void sendCard(const QString& title, const QString& description, const QString& page, const Picture& picture,
+              QSize size) {
     const QByteArray jpeg = picture.isNull() ? QByteArray() : encodeJpeg(resized(picture, size));
     设备硬件调用::分享小程序自定页到微信好友(title, description, page, jpeg);
 }

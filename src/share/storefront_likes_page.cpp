@@ -62,7 +62,8 @@ Task<Picture> 小程序点赞记录页面::获取头像(std::shared_ptr<小程�
         co_return {};
     const QString file = safeJoin(GameManager::Sl实例->Cfg.小程序目录, "头像信息/" + visitor->openid + ".头像");
     if (缓存图.获取缓存图(file).isNull())
-        缓存图.添加缓存图(file, co_await downloads_.join(file, 文件网络传输::下载图片并保存(visitor->头像, file, {.bound = {256, 256}})));
+        缓存图.添加缓存图(file, co_await downloads_.join(
+                                    file, 文件网络传输::下载图片并保存(visitor->头像, file, {.bound = {256, 256}})));
     co_return 缓存图.获取缓存图(file);
 }
 

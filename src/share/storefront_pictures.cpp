@@ -13,7 +13,11 @@ using namespace 文件网络传输;
 const std::array<StorefrontPicture, 3>& StorefrontPicture::all() {
     static const std::array<StorefrontPicture, 3> pictures{{
         {"小程序logo.jpg", {160, 160}, 企业版信息::小程序LOGO, &小程序数据::ads_logo, &小程序数据::logo_同步},
-        {"小程序分享图.jpg", {400, 320}, 企业版信息::小程序分享封面图, &小程序数据::ads_分享图, &小程序数据::分享图_同步},
+        {"小程序分享图.jpg",
+         {400, 320},
+         企业版信息::小程序分享封面图,
+         &小程序数据::ads_分享图,
+         &小程序数据::分享图_同步},
         {"小程序背景图.jpg", {750, 370}, 企业版信息::小程序顶部图, &小程序数据::ads_bg, &小程序数据::bg_同步},
     }};
     return pictures;
@@ -32,7 +36,8 @@ Task<> StorefrontPicture::load() const {
     const qint64 before = loaded.cacheKey();
     if (!co_await 判断oss是否存在(key()))
         co_return;
-    const Picture stored = co_await 下载图片并保存(OssHttps目录头() + key(), localFile(), {.强制检测本地和云的crc64 = true});
+    const Picture stored =
+        co_await 下载图片并保存(OssHttps目录头() + key(), localFile(), {.强制检测本地和云的crc64 = true});
     if (!stored.isNull() && loaded.cacheKey() == before) // Otherwise the user has replaced it meanwhile.
         loaded = stored;
 }

@@ -23,14 +23,16 @@ Task<> deleteMedia(QString id) {
 /// The reply may come after the page has closed.
 void deletePlan(const QString& id, int row) {
     const auto deleted = [id, row](const QString&) {
-        std::erase_if(saveInfo().小程序数据->小程序方案s, [&](const auto& plan) { return plan->方案数据->小程序方案id == id; });
+        std::erase_if(saveInfo().小程序数据->小程序方案s,
+                      [&](const auto& plan) { return plan->方案数据->小程序方案id == id; });
         if (管理小程序页面* page = 管理小程序页面::实例())
             page->删除后刷新页面并且滚动到当前位置(row);
         appLifetime().start(deleteMedia(id));
         管理小程序页面::Set同步(false);
     };
     Php传输任务流::添加任务并且启动("删除小程序" + id, "Zvtavo/QiYe/Save/SmallRoutine/DeleteSRFangAn.php",
-                                    {{"tel", GameManager::Sl实例->企业版所属账号}, {"唯一码", id.isNull() ? "" : id}}, {}, deleted);
+                                    {{"tel", GameManager::Sl实例->企业版所属账号}, {"唯一码", id.isNull() ? "" : id}},
+                                    {}, deleted);
 }
 
 } // namespace

@@ -115,7 +115,8 @@ void 小程序方案编辑页面::删除标签(int 标签ID) {
         if (const ui::Item chip = chipOf(标签ID); chip && saveInfo().小程序数据->删除1个标签(标签ID))
             chip.destroy();
     };
-    设备硬件调用::确认弹窗_双("删除小程序标签", "确认删除【" + tags().value(标签ID) + "】标签？", "删除", "取消", guard(remove));
+    设备硬件调用::确认弹窗_双("删除小程序标签", "确认删除【" + tags().value(标签ID) + "】标签？", "删除", "取消",
+                              guard(remove));
 }
 
 } // namespace tavo

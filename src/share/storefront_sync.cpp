@@ -48,14 +48,16 @@ Task<> removeStrayMedia() {
     for (const StorefrontPicture& picture : StorefrontPicture::all())
         kept << picture.fileName;
     QStringList keys = co_await 文件网络传输::输出oss目录下所有文件(storageKeys::storefront());
-    keys.removeIf([&](const QString& key) { return !key.startsWith(storageKeys::storefront()) || holdsAny(key, kept); });
+    keys.removeIf(
+        [&](const QString& key) { return !key.startsWith(storageKeys::storefront()) || holdsAny(key, kept); });
     if (!keys.isEmpty())
         文件网络传输::删除oss上的文件s(keys);
 
     const QString localFolder = GameManager::Sl实例->Cfg.小程序目录;
     if (localFolder.isEmpty())
         co_return;
-    for (const QFileInfo& folder : QDir(localFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+    for (const QFileInfo& folder :
+         QDir(localFolder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         if (const QString path = folder.filePath(); !holdsAny(path, ids + QStringList{"/头像信息", "/点赞信息"}))
             appLifetime().start(onWorker([path] { removeFolder(path); }));
     }
@@ -82,7 +84,8 @@ Task<QString> runSync(WaitingOverlay* overlay) {
     co_await removeStrayMedia();
     for (const StorefrontPicture& picture : StorefrontPicture::all()) {
         if (!picture.loaded.isNull())
-            storefront().*picture.address = 文件网络传输::OssHttps目录头() + picture.key() + 文件网络传输::reencodeAsJpeg;
+            storefront().*picture.address =
+                文件网络传输::OssHttps目录头() + picture.key() + 文件网络传输::reencodeAsJpeg;
     }
     for (const auto flag : syncFlags)
         storefront().*flag = true;
@@ -99,7 +102,8 @@ Task<QString> runSync(WaitingOverlay* overlay) {
 
 void updateSyncState() {
     小程序数据& data = storefront();
-    data.全部同步完成 = !data.changedSinceSync && std::ranges::all_of(syncFlags, [&](auto flag) { return data.*flag; }) &&
+    data.全部同步完成 = !data.changedSinceSync &&
+                        std::ranges::all_of(syncFlags, [&](auto flag) { return data.*flag; }) &&
                         std::ranges::all_of(data.小程序方案s, &小程序方案data::已同步);
 }
 

@@ -36,7 +36,8 @@ void 点击查看大图func(const LikedItem& item, int row) {
 
 class 点赞详情cell : public ui::Cell {
 public:
-    点赞详情cell(const ui::Item& parent, 点赞记录详情页面* page) : Cell(parent, "我的页面/小程序/点赞详情cell"), dzxqym(*page) {
+    点赞详情cell(const ui::Item& parent, 点赞记录详情页面* page)
+        : Cell(parent, "我的页面/小程序/点赞详情cell"), dzxqym(*page) {
         ui::Button(child("点击查看大图")).onClick([this] { 点击查看大图func(当前赞(), row()); });
     }
 

@@ -61,7 +61,8 @@ std::vector<StorefrontVisit> VisitorLog::visits(const QString& 搜索内容) con
     std::vector<StorefrontVisit> result;
     for (auto record = 点赞总记录.rbegin(); record != 点赞总记录.rend(); ++record) {
         const auto found = visitors.find((*record)->openid);
-        if (found == visitors.end() || found->second.ungrouped.empty() || found->second.ungrouped.back() != record->get())
+        if (found == visitors.end() || found->second.ungrouped.empty() ||
+            found->second.ungrouped.back() != record->get())
             continue;
         auto& [details, ungrouped] = found->second;
         const auto records = visitEndingAt(ungrouped, ungrouped.size() - 1);

@@ -110,7 +110,10 @@ bool reachable(QQuickItem* item) {
     if (!hit || !item->isEnabled())
         return false;
     const bool blocked = hit->property("stopsGestures").toBool() && hit->inherits("QQuickMouseArea") && hit->z() > 0;
-    return hit == item || hit->isAncestorOf(item) || (item->isAncestorOf(hit) && !blocked);
+    // A label may lie over the card that takes its taps, and not within it.
+    const bool onCard = showsText(item) && hit->inherits("QQuickAbstractButton") &&
+                        hit->size() == hit->parentItem()->size() && hit->parentItem()->isAncestorOf(item);
+    return onCard || hit == item || hit->isAncestorOf(item) || (item->isAncestorOf(hit) && !blocked);
 }
 
 void reveal(QQuickItem* item) {

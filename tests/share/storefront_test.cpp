@@ -55,8 +55,9 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
     user.tap({"进入编辑资料", "logo更换", "裁剪图片 > 确定"});
     user.type("公司电话", "0571-1234");
     user.screenshot("小程序资料");
-    user.drag(QPointF(5, 30), {300, 30}); // Leaves in the middle of the edit.
-    EXPECT_TRUE(eventually([&] { return decodePicture(server.object(key("小程序logo.jpg")).value_or("")).width() == 160; }));
+    user.drag(QPointF(5, 300), {screenSize().width() * 0.8, 300}); // Leaves in the middle of the edit.
+    EXPECT_TRUE(
+        eventually([&] { return decodePicture(server.object(key("小程序logo.jpg")).value_or("")).width() == 160; }));
 
     server.putObject(key("GONE00/stray.jpg"), "x");
     user.tap("立即同步");
@@ -137,7 +138,8 @@ TEST(VisitorLog, GroupsRecordsIntoVisitsAndRefusesHostileLikes) {
 
     VisitorLog log;
     for (const char* id : {"A", "B"})
-        log.对我点过赞的所有用户信息.push_back(std::make_shared<小程序c端用户>(小程序c端用户{.openid = id, .昵称 = id}));
+        log.对我点过赞的所有用户信息.push_back(
+            std::make_shared<小程序c端用户>(小程序c端用户{.openid = id, .昵称 = id}));
     const std::pair<const char*, const char*> records[] = {{"B", "0"}, {"A", ""},  {"A", "1"}, {"A", "2"},
                                                            {"B", ""},  {"B", "3"}, {"C", "4"}, {"A", ""}};
     for (int id = 0; const auto& [visitor, liked] : records) {

@@ -12,6 +12,7 @@
 #include "shell/menus.h"
 #include "shell/plan_pictures.h"
 #include "shell/safe_area.h"
+#include "upload/video_cover_picker.h"
 
 #include <QFileInfo>
 
@@ -176,9 +177,9 @@ void 设计效果图::删除该设计图(const DesignItem& item) {
 }
 
 void 设计效果图::上传设计图() {
-    MenuEntries entries;
-    for (const Media kind : {Media::图片, Media::视频, Media::全景图})
-        entries.emplace_back("上传" + nameOf(kind), [this, kind] { 开始上传(kind); });
+    const MenuEntries entries{{"上传图片", [this] { 开始上传(Media::图片); }},
+                              {"上传视频", [this] { 开始上传(Media::视频); }},
+                              {"上传全景图", [this] { 开始上传(Media::全景图); }}};
     ui::create<底边栏菜单>(lifetime(), entries);
 }
 
@@ -206,8 +207,7 @@ void 设计效果图::pickVideo(int free) {
             const auto chosen = [this, path](const Picture& cover, double, QSize size) {
                 start(uploadVideo(path, cover, size));
             };
-            loaded();
-            chosen({}, 0, {});
+            openPage<视频封面图选择页面>(path, guard(chosen), 0, loaded);
         }
     };
     设备硬件调用::打开视频选择(lifetime(), free, pickCovers, loaded);

@@ -9,6 +9,7 @@
 #include "orders/schedule_access.h"
 #include "platform/log.h"
 #include "platform/safe_path.h"
+#include "share/content_share_page.h"
 #include "shell/menus.h"
 #include "shell/plan_pictures.h"
 #include "shell/safe_area.h"
@@ -142,7 +143,7 @@ void 设计效果图::view(const DesignItem& item) {
 
 void 设计效果图::share() {
     if (const auto schedule = requireSchedule(code_))
-        分享.hide();
+        openPage<档期内容分享页面>(*schedule);
 }
 
 void 设计效果图::修改设计进度(Progress progress) {

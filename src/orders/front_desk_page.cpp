@@ -5,6 +5,7 @@
 #include "orders/schedule_page.h"
 #include "orders/stage_tag.h"
 #include "orders/visit_links.h"
+#include "share/content_share_page.h"
 #include "shell/menus.h"
 
 namespace tavo {
@@ -78,7 +79,7 @@ void 前台订单详情::openOrder() {
 
 void 前台订单详情::分享浏览记录() {
     if (const auto order = 找到的档期())
-        分享.hide();
+        openPage<档期内容分享页面>(*order);
     else
         设备硬件调用::inform("分享失败", "请先点击顶部创建/关联一个订单后在分享");
 }

@@ -3,6 +3,7 @@
 #include "browse/visit_view.h"
 #include "data/game_manager.h"
 #include "orders/schedule_access.h"
+#include "share/content_share_page.h"
 
 namespace tavo {
 
@@ -15,7 +16,7 @@ namespace tavo {
 
 void 喜欢列表页面::share() {
     if (const auto schedule = requireSchedule(code_))
-        分享.hide();
+        openPage<档期内容分享页面>(*schedule);
 }
 
 void 喜欢列表页面::继续浏览func() {

@@ -59,6 +59,9 @@ TEST_F(Visits, LinkingAnOrderReplacesItsVisitAndArchivesThisOne) {
     EXPECT_EQ(order(demo::todaysOrder)->浏览记录码, code);
     EXPECT_TRUE(serverAgreesOn(demo::todaysOrder));
 
+    user.tap("前台订单详情 > 分享");
+    EXPECT_TRUE(user.sees("去分享"));
+    user.back();
     user.back(); // Leaving instead of resuming ends the browsing.
     user.tap({"小心心", "已归档"});
     EXPECT_TRUE(user.sees("已归档_滚动条 > " + code));

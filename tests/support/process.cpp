@@ -7,7 +7,7 @@
 
 /// The system's font, graphics and media libraries keep allocations until the process ends.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libglib\nleak:libgst\nleak:libdbus\nleak:_dri.so\nleak:libGLX\n";
+    return "leak:libfontconfig\nleak:libglib\nleak:libgst\nleak:libdbus\nleak:_dri.so\nleak:libGLX\nleak:libpulse\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)

@@ -49,8 +49,10 @@ void VideoPlayer::play(const QUrl& source) {
 }
 
 void VideoPlayer::close() {
-    if (player_)
-        player_->disconnect(player_.get());
+    if (!player_)
+        return;
+    player_->disconnect(player_.get());
+    player_->setSource({});
     player_.reset();
 }
 

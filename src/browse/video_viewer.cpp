@@ -9,7 +9,8 @@ namespace tavo {
 视频放大预览::视频放大预览(Likes likes)
     : UiBase("方案预览/视频放大", Kind::Viewer),
       点赞心(child("点赞心"), root(), std::move(likes)),
-      doubleTapGesture(root(), {.tap = [](QPointF) {}, .doubleTap = [this](QPointF point) { 点赞心.likeAt(point); }}) {
+      doubleTapGesture(child("画面"),
+                       {.tap = [](QPointF) {}, .doubleTap = [this](QPointF point) { 点赞心.likeAt(point); }}) {
     横屏_竖屏.onChanged([this](bool on) { 横屏竖屏切换(on); });
 }
 

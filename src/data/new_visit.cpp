@@ -11,6 +11,8 @@ std::shared_ptr<浏览记录> createVisit() {
     const auto visit = std::make_shared<浏览记录>();
     const QString code = visit->code();
     game.SaveInfo.总浏览记录.push_back(visit);
+    if (GameManager::预览模式())
+        return visit;
     Php传输任务流::添加任务并且启动(
         "发送创建" + code + "浏览记录", "Zvtavo/QiYe/Save/Up_zongliulanjilu.php",
         {{"tel", game.企业版所属账号}, {"json", json::write(List<浏览记录>{visit})}, {"归属人", game.用户账号()}}, {},

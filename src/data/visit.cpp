@@ -93,6 +93,8 @@ bool 浏览记录::判断Like红心是否存在(const 方案信息类& plan, 查
 }
 
 void 浏览记录::浏览记录php数据库同步() const {
+    if (GameManager::预览模式())
+        return; // No enterprise would take it, and a refused task holds up the queue after the login.
     Php传输任务流::添加任务并且启动(
         "同步浏览记录" + code(), "Zvtavo/QiYe/Save/change/xiugailiulanjilu.php",
         {{"tel", GameManager::Sl实例->企业版所属账号}, {"json", json::write(*this)}, {"唯一码", code()}});

@@ -39,10 +39,7 @@ VideoFrames::~VideoFrames() = default;
 Task<> VideoFrames::open(QString path) {
     player_->setSource(QUrl::fromLocalFile(path));
     player_->pause();
-    co_await within(openingLimit, nextFrame());
-    if (duration() <= 0)
-        co_await within(seekLimit, emitted(player_.get(), &QMediaPlayer::durationChanged));
-    co_await frames();
+    co_await within(openingLimit, loaded());
     if (const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble(); rate > 0)
         framesPerSecond_ = rate;
     takeFrame();
@@ -73,6 +70,13 @@ Task<Picture> VideoFrames::read(double fraction) {
         logError("读取视频帧失败：{0}", messageOf(error));
     }
     co_return frame_;
+}
+
+/// The first frame may come before the player knows the duration, and until it does it drops every seek.
+Task<> VideoFrames::loaded() const {
+    co_await nextFrame();
+    while (duration() <= 0 || player_->mediaStatus() == QMediaPlayer::LoadingMedia)
+        co_await delay(10ms);
 }
 
 Task<> VideoFrames::nextFrame() const {

@@ -28,6 +28,7 @@ public:
     Task<Picture> read(double fraction);
 
 private:
+    Task<> loaded() const;
     Task<> nextFrame() const;
     void takeFrame();
 

@@ -1,4 +1,5 @@
 #include "browse/browse_journey.h"
+#include "browse/open_viewer.h"
 #include "browse/video_viewer.h"
 #include "platform/crc64.h"
 #include "platform/files.h"
@@ -11,20 +12,25 @@ namespace {
 
 class Media : public BrowseJourney {
 protected:
-    static MediaPath pathOf(查看素材类型 kind, const demo::Plan& wanted = demo::fullPlan) {
-        const auto& plans = GameManager::Sl实例->Cfg.Server方案信息类;
-        return (*std::ranges::find(plans, wanted.id, &方案信息类::id))->返回完整路径_源文件(kind, 0);
+    static std::shared_ptr<方案信息类> planOf(const demo::Plan& wanted = demo::fullPlan) {
+        return *std::ranges::find(GameManager::Sl实例->Cfg.Server方案信息类, wanted.id, &方案信息类::id);
     }
 
+    static MediaPath pathOf(查看素材类型 kind, const demo::Plan& plan = demo::fullPlan) {
+        return planOf(plan)->返回完整路径_源文件(kind, 0);
+    }
+
+    static void open(查看素材类型 kind) { openViewer({planOf(), kind, 0}, Likes::ofCurrentVisit()); }
+
     static void openPanorama(User& user) {
-        user.tap({"类型切换 > 全景", "全景图_0"});
+        open(查看素材类型::全景图);
         ASSERT_TRUE(user.has("全景操作员", "loading", false));
         user.wait(2s);
     }
 
-    /// Opens the video from the plan's preview, waits until it is on the screen, and gives what it plays from.
+    /// Opens the video, waits until it is on the screen, and gives what it plays from.
     static QUrl playVideo(User& user) {
-        user.tap({"类型切换 > 视频", "视频_0"});
+        open(查看素材类型::视频);
         EXPECT_TRUE(eventually([&] { return user.property("Timeline", "value").toDouble() > 0; }));
         EXPECT_TRUE(eventually([&] { return colourAt(user.look(), 0.5, 0.5) != Qt::black; }));
         return user.property("视频放大", "source").toUrl();
@@ -59,7 +65,6 @@ bool near(const QColor& a, const QColor& b) {
 TEST_F(Media, ADragTurnsThePanoramaAndItsEdgesMeetWithoutASeam) {
     Device& user = logIn();
     server.putObject(pathOf(查看素材类型::全景图).key, markedPanorama());
-    openPlan(user, demo::fullPlan);
     openPanorama(user);
     const auto drag = [&](int times, QPointF by) {
         for (int i = 0; i < times; ++i)
@@ -94,7 +99,6 @@ TEST_F(Media, AVideoStreamsOnceThenPlaysItsCopyUntilTheObjectIsReplaced) {
         return downloadsEnd(video) && readFile(video.local) == stored &&
                readTextFile(video.local + ".Crc64").trimmed() == crc64Of(stored);
     };
-    openPlan(user, demo::fullPlan);
     EXPECT_FALSE(playVideo(user).isLocalFile());
     user.back();
     EXPECT_TRUE(isKept());
@@ -128,8 +132,7 @@ TEST_F(Media, AFailedDownloadLeavesNothingAndIsTriedAgain) {
 TEST_F(Media, ABrokenVideoShowsAFailureAndThePageStillCloses) {
     Device& user = logIn();
     server.putObject(pathOf(查看素材类型::视频).key, QByteArray(20'000, '\7'));
-    openPlan(user, demo::fullPlan);
-    user.tap({"类型切换 > 视频", "视频_0"});
+    open(查看素材类型::视频);
     EXPECT_TRUE(user.sees("视频无法播放"));
     user.screenshot("视频-失败");
     user.tap("视频放大 > 返回按钮");
@@ -138,7 +141,6 @@ TEST_F(Media, ABrokenVideoShowsAFailureAndThePageStillCloses) {
 
 TEST_F(Media, TheControlBarPausesSeeksAndPlaysAgainAfterTheEnd) {
     Device& user = logIn();
-    openPlan(user, demo::fullPlan);
     playVideo(user);
     ASSERT_TRUE(user.has("视频放大", "playing", false));
     user.tap("Timeline");
@@ -150,7 +152,6 @@ TEST_F(Media, TheControlBarPausesSeeksAndPlaysAgainAfterTheEnd) {
 
 TEST_F(MediaGallery, PanoramaVideoAndCover) {
     Device& user = logIn();
-    openPlan(user, demo::fullPlan);
     openPanorama(user);
     user.screenshot("全景");
     user.back();

@@ -35,24 +35,7 @@ TagPanel {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Pager {
-            objectName: "滑动组件"
-            anchors.fill: parent
-
-            delegate: Scroll {
-                topPadding: 20
-
-                ColumnLayout { id: bars; objectName: "分类"; spacing: Theme.gap }
-                EmptyState {
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: 260
-                    Layout.topMargin: 100
-                    visible: !bars.children.length
-                    glyph: "sell"
-                    text: "这个业务还没有标签"
-                }
-            }
-        }
+        Pager { objectName: "滑动组件"; anchors.fill: parent; delegate: TagColumn {} }
         EmptyState { anchors.centerIn: parent; visible: !businesses.children.length; glyph: "visibility_off"; text: "所有业务都已隐藏" }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tavo
 
 Column {
@@ -7,9 +6,8 @@ Column {
 
     property bool empty: false
 
-    Layout.fillWidth: true
+    width: parent.width
     spacing: Theme.gap
-    bottomPadding: Theme.gap
 
     Label { objectName: "标题"; width: bar.width; bold: true }
     Flow {

@@ -9,6 +9,7 @@
 #include "platform/pinyin.h"
 #include "platform/worker.h"
 #include "shell/shell.h"
+#include "upload/wiring.h"
 
 namespace tavo {
 
@@ -30,6 +31,7 @@ void Application::start() {
     warmUpPinyin();
     wireBrowse();
     wireOrders();
+    wireUpload();
     wireAccount();
 }
 

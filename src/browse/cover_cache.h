@@ -24,6 +24,8 @@ public:
     bool 添加缓存图(const QString& key, const Picture& value);
     /// Evicts all but the covers in view.
     void 清空缓存图();
+    /// For a cover that has been replaced under its address.
+    void forget(const QString& key) { covers_.remove(key); }
 
     qsizetype size() const { return covers_.size(); }
 

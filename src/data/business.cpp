@@ -1,6 +1,6 @@
 #include "data/business.h"
 
-#include "data/plan.h"
+#include "data/built_in_tags.h"
 #include "data/record_code.h"
 #include "platform/json/schema.h"
 
@@ -12,9 +12,6 @@ TAVO_JSON(业务信息, 业务可见, 显示业务名, 标签信息s)
 
 namespace {
 
-constexpr std::pair<int, const char*> builtInCategories[] = {
-    {styleTag, "风格"}, {colourTag, "色系"}, {settingTag, "环境"}};
-
 int indexOfCategory(业务信息& business, const std::function<bool(int id, const QString& name)>& wanted) {
     List<标签信息>& categories = business.标签信息s;
     const int count = static_cast<int>(categories.size());
@@ -24,9 +21,9 @@ int indexOfCategory(业务信息& business, const std::function<bool(int id, con
     }
     if (business.显示业务名 != "婚礼")
         return -1;
-    for (const auto& [id, name] : builtInCategories) {
-        if (wanted(id, name)) {
-            categories.push_back(std::make_shared<标签信息>(id, name));
+    for (const BuiltInTagType& builtIn : builtInTagTypes) {
+        if (wanted(builtIn.id, builtIn.name)) {
+            categories.push_back(std::make_shared<标签信息>(builtIn.id, builtIn.name));
             return count;
         }
     }

@@ -1,5 +1,6 @@
 // A plan's tags in the form of the tag picker, and their way back to the plan and the server.
 
+#include "data/built_in_tags.h"
 #include "data/business.h"
 #include "data/game_manager.h"
 #include "data/plan_overrides.h"
@@ -10,19 +11,7 @@ namespace tavo {
 
 namespace {
 
-struct BuiltInType {
-    int id;
-    const char* name;
-    QString 方案信息类::* field;
-};
-
-constexpr BuiltInType builtInTypes[] = {
-    {styleTag, "风格", &方案信息类::风格},
-    {colourTag, "色系", &方案信息类::色系},
-    {settingTag, "环境", &方案信息类::环境},
-};
-
-std::shared_ptr<标签信息> builtInTags(const BuiltInType& type, const QString& values) {
+std::shared_ptr<标签信息> builtInTags(const BuiltInTagType& type, const QString& values) {
     auto tags = std::make_shared<标签信息>(type.id, type.name);
     for (const QString& value : values.split(';', Qt::SkipEmptyParts))
         tags->标签内容s.push_back(std::make_shared<标签内容>(builtInTagValue, value));
@@ -82,7 +71,7 @@ void saveOverride(const 方案信息类& plan) {
 
 List<标签信息> 方案信息类::方案标签转换成() const {
     List<标签信息> tags;
-    for (const BuiltInType& type : builtInTypes) {
+    for (const BuiltInTagType& type : builtInTagTypes) {
         if (const QString& values = this->*type.field; !values.isEmpty())
             tags.push_back(builtInTags(type, values));
     }
@@ -100,8 +89,7 @@ List<标签信息> 方案信息类::方案标签转换成() const {
 void 方案信息类::应用一套标签信息(const List<标签信息>& xx) {
     TagChoices custom;
     for (const auto& tags : xx) {
-        const auto* builtIn = std::ranges::find(builtInTypes, tags->标签ID, &BuiltInType::id);
-        if (builtIn != std::end(builtInTypes))
+        if (const BuiltInTagType* builtIn = builtInTagType(tags->标签ID))
             this->*builtIn->field = valuesAsText(*tags);
         else
             custom[tags->标签ID] = valueIds(*tags);

@@ -1,0 +1,28 @@
+// The tag categories that the wedding business always has.
+#pragma once
+
+#include "data/config.h"
+#include "data/plan.h"
+
+namespace tavo {
+
+struct BuiltInTagType {
+    int id;
+    const char* name;
+    QString 方案信息类::* field;   ///< Holds a plan's values, each followed by ";".
+    QStringList Config::* presets; ///< The values to choose from.
+};
+
+inline constexpr BuiltInTagType builtInTagTypes[] = {
+    {styleTag, "风格", &方案信息类::风格, &Config::风格预设},
+    {colourTag, "色系", &方案信息类::色系, &Config::色系预设},
+    {settingTag, "环境", &方案信息类::环境, &Config::环境预设},
+};
+
+/// Null for a custom category.
+inline const BuiltInTagType* builtInTagType(int id) {
+    const auto* found = std::ranges::find(builtInTagTypes, id, &BuiltInTagType::id);
+    return found == std::end(builtInTagTypes) ? nullptr : found;
+}
+
+} // namespace tavo

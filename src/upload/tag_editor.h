@@ -1,0 +1,37 @@
+// Maintains the enterprise's businesses, their tag categories and the values of those.
+#pragma once
+
+#include "data/business.h"
+#include "shell/page.h"
+
+namespace tavo {
+
+class 标签修改页面 : public UiBase {
+public:
+    explicit 标签修改页面(int 默认打开业务 = weddingBusiness);
+
+    // For the rows.
+    /// Closes the drop-down and shows the business.
+    void enterBusiness(int key);
+    /// Draws all anew from the records. When the open business has gone, the wedding business takes its place.
+    void redraw();
+    void 修改了业务名字(int id, const QString& 新名字);
+
+private:
+    void onBackKey() override;
+
+    void 打开顶部业务();
+    void listBusinesses();
+    void showBusiness(int key);
+    void 添加业务();
+    void 添加分类();
+
+    ui::Item 业务编辑 = child("内容区/业务编辑");
+    ui::Item 业务Content = child("业务Content");
+    ui::Item 当前业务的标签Content = child("当前业务的标签Content");
+    ui::Label 顶部业务标题 = child("顶部业务标题");
+
+    int 当前业务ID = weddingBusiness;
+};
+
+} // namespace tavo

@@ -1,0 +1,8 @@
+// Connects the upload pages with the layers below.
+#pragma once
+
+namespace tavo {
+
+void wireUpload();
+
+} // namespace tavo

@@ -1,0 +1,114 @@
+#include "data/plan_overrides.h"
+#include "platform/json/json.h"
+#include "upload/tag_editor.h"
+#include "upload/taxonomy.h"
+#include "upload_journey.h"
+
+namespace tavo::test {
+namespace {
+
+class TagEditor : public UploadJourney {
+protected:
+    static void open(User& user) { user.tap({"底部导航 > 我的", "标签业务编辑"}); }
+
+    /// Waits until the server has the businesses as they are in memory.
+    bool saved() {
+        return eventually([&] {
+            const auto saves = server.scriptRequests("Up_DiyYeWu.php");
+            return !saves.isEmpty() && saves.last().field("Json") == json::write(saveInfo().自定义业务);
+        });
+    }
+};
+
+TEST_F(TagEditor, ANewBusinessWithItsTagsTakesAPlanAndAFourthIsRefused) {
+    Device& user = logIn();
+    open(user);
+    user.tap({"打开顶部业务", "添加业务"});
+    EXPECT_TRUE(user.has("标签信息弹窗 > 确认", "enabled", false));
+    giveName(user, "宝宝宴");
+    EXPECT_TRUE(user.sees("请检查是否有重名业务"));
+    user.tap("对话框 > 确定");
+    for (const char* name : {"寿宴", "年会"}) {
+        user.tap("添加业务");
+        giveName(user, name);
+    }
+    user.tap("添加业务");
+    EXPECT_TRUE(user.sees("自定义业务已达最大数量(3个)"));
+    user.tap({"对话框 > 确定", "业务Content > 寿宴", "添加分类"});
+    EXPECT_TRUE(user.sees("新建寿宴其下分类"));
+    giveName(user, "场地");
+    for (const char* name : {"庭院", "酒楼", "酒楼"}) {
+        user.tap("加号");
+        giveName(user, name);
+    }
+    EXPECT_TRUE(user.sees("请检查是否有重名标签"));
+    user.tap({"对话框 > 确定", "返回按钮"});
+    EXPECT_TRUE(saved());
+
+    compose(user, "松鹤延年");
+    user.tap({"业务选择", "选项 > 寿宴", "标签编辑", "上传方案选标签 > 酒楼", "上传方案选标签 > 确认", "开始上传"});
+    ASSERT_TRUE(uploads("松鹤延年"));
+    EXPECT_EQ(stored("松鹤延年")->code(), "1/0");
+    EXPECT_EQ(planNamed("松鹤延年")->自定义标签, (TagChoices{{0, {1}}}));
+}
+
+TEST_F(TagEditor, DeletionsReachThePlans) {
+    Device& user = logIn();
+    const Plan official = Config::总方案信息类("-1").back();
+    official->自定义标签 = TagChoices{{0, {0, 1}}};
+    official->应用一套标签信息({});
+    open(user);
+
+    user.tap({"当前业务的标签Content > 0 > 标签0 > 删除", "对话框 > 确定"});
+    EXPECT_EQ(official->自定义标签, (TagChoices{{0, {1}}}));
+    EXPECT_TRUE(eventually([&] { return stored(lakeside)->自定义标签.empty(); }));
+    EXPECT_EQ(planNamed(baby)->自定义标签, (TagChoices{{0, {0}}}));
+    user.tap({"删除分类", "对话框 > 确定"});
+    EXPECT_TRUE(saveInfo().修改的官方标签[official->id]->自定义标签.empty());
+    EXPECT_TRUE(eventually([&] { return server.scriptRequests("CreateDiyGuanFangBiaoQian.php").size() == 3; }));
+
+    // The business stays for as long as one of its plans does.
+    server.fail("Delete_DiyFangAn.php", 1);
+    user.tap({"打开顶部业务", "业务Content > 宝宝宴", "打开顶部业务", "删除业务", "对话框 > 确定"});
+    EXPECT_TRUE(user.sees("*未能删除"));
+    EXPECT_TRUE(saveInfo().自定义业务.contains(0));
+    user.tap({"对话框 > 确定", "业务Content > 删除业务", "对话框 > 确定"});
+    EXPECT_TRUE(user.reads("顶部业务标题", "婚礼"));
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(stored(baby), nullptr);
+    EXPECT_TRUE(eventually([&] { return objectsOf("0/" + baby).isEmpty(); }));
+}
+
+TEST_F(TagEditor, RowsFindTheirRecordsAfterLiveSyncAndDespiteEqualNames) {
+    Device& user = logIn();
+    saveInfo().自定义业务[0]->标签信息s = List<标签信息>{std::make_shared<标签信息>(0, "同名"),
+                                                         std::make_shared<标签信息>(1, "同名")};
+    openPage<标签修改页面>(0);
+    auto& businesses = saveInfo().自定义业务;
+    businesses = json::read<decltype(SaveInfo::自定义业务)>(json::write(businesses));
+
+    user.tap({"1 > 显示", "1 > 修改分类名称"});
+    EXPECT_TRUE(user.has("inputField", "placeholderText", "请输入标签名称名称..."));
+    giveName(user, "色调");
+    EXPECT_EQ(taxonomy::category(0, 0)->显示标签类型名, "同名");
+    EXPECT_TRUE(taxonomy::category(0, 0)->标签可见);
+    EXPECT_EQ(taxonomy::category(0, 1)->显示标签类型名, "色调");
+    EXPECT_FALSE(taxonomy::category(0, 1)->标签可见);
+    EXPECT_TRUE(saved());
+}
+
+TEST_F(TagEditor, ChangesNothingForAnyoneButTheMaterialManager) {
+    Device& user = logIn(demo::administrator);
+    openPage<标签修改页面>();
+    const QString before = json::write(saveInfo().自定义业务);
+    for (const char* control : {"风格 > 显示", "添加分类", "删除分类", "标签0 > 编辑"}) {
+        user.tap(control);
+        EXPECT_TRUE(user.sees("你不是素材管理员,不允许发送保存企业标签"));
+        user.tap("对话框 > 确定");
+    }
+    EXPECT_TRUE(user.has("风格 > 显示", "checked", true));
+    EXPECT_EQ(json::write(saveInfo().自定义业务), before);
+}
+
+} // namespace
+} // namespace tavo::test

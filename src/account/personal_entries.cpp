@@ -7,6 +7,10 @@
 #include "share/share_records_page.h"
 #include "share/storefront_likes_page.h"
 #include "share/storefront_page.h"
+#include "upload/tag_editor.h"
+#include "upload/transfer_list_page.h"
+#include "upload/upload_page.h"
+#include "upload/uploaded_plans_page.h"
 
 namespace tavo {
 namespace {
@@ -30,6 +34,11 @@ void bindPersonalEntries(const ui::Item& tab) {
     bind("进入设置页面", [] { openPage<设置页面>(); });
     for (int stage = 0; const ui::Button entry : tab.child("四大类").children())
         entry.onClick([index = stage++] { openPage<我的订单四个客户类型>(index); });
+
+    bind("上传方案", forMaterialManager([] { openPage<方案上传页面>(); }));
+    bind("公司方案", [] { openPage<上传的方案与隐藏管理页面>(); });
+    bind("标签业务编辑", [] { openPage<标签修改页面>(); });
+    bind("传输列表", forMaterialManager([] { openPage<传输列表页面>(); }));
 
     bind("预览小程序", 进入小程序预览);
     bind("打开小程序后台", forMaterialManager([] { openPage<管理小程序页面>(); }));

@@ -7,6 +7,8 @@
 #include "shell/menus.h"
 #include "shell/page.h"
 #include "upload/tag_picker.h"
+#include "upload/plan_edit.h"
+#include "upload/uploaded_plans_page.h"
 
 namespace tavo {
 namespace {
@@ -25,7 +27,7 @@ void editTags(const Plan& plan) {
 
 void hide(const Plan& plan) {
     plan->隐藏或者取消隐藏(true);
-    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭", [] {});
+    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭", [] { openPage<上传的方案与隐藏管理页面>().切换到隐藏(); });
 }
 
 Task<> addToStorefront(Plan plan) {
@@ -38,6 +40,8 @@ Task<> addToStorefront(Plan plan) {
 void 更多菜单(ui::Component& page, const Plan& plan) {
     MenuEntries entries;
     entries.emplace_back("编辑标签", [plan] { editTags(plan); });
+    if (plan->地址位置_ == 方案信息类::地址位置::本地上传Oss)
+        entries.emplace_back("编辑方案", [&page, plan] { page.start(editPlan(plan)); });
     if (!isHidden(*plan))
         entries.emplace_back("隐藏方案", [plan] { hide(plan); });
     if (GameManager::Sl实例->Get企业编辑素材权限())

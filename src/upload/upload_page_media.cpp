@@ -96,7 +96,7 @@ void 方案上传页面::Add上传视频素材() {
 void 方案上传页面::takeVideo(const QString& path) {
     const auto chosen = [this, path](const Picture& frame, double position, QSize size) {
         当前视频封面帧数 = position;
-        start([=, this, &row = addVideoRow(path, frame)]() -> Task<> {
+        start([=, &row = addVideoRow(path, frame)]() -> Task<> {
             const QString smaller =
                 safeChild(GameManager::Sl实例->Cfg.临时缓存, QFileInfo(path).completeBaseName() + "-压缩.mp4");
             row.setFile(co_await 设备硬件调用::压缩视频(path, smaller, size.width(), size.height()));

@@ -1,25 +1,16 @@
 #include "browse/filter_bar.h"
 
+#include "data/built_in_tags.h"
 #include "data/game_manager.h"
-#include "data/plan.h"
 #include "platform/format.h"
 
 namespace tavo {
-namespace {
-
-std::shared_ptr<标签信息> categoryOf(int id, const QString& name, const QStringList& values) {
-    auto category = std::make_shared<标签信息>(id, name);
-    for (const QString& value : values)
-        category->标签内容s.push_back(std::make_shared<标签内容>(builtInTagValue, value));
-    return category;
-}
-
-} // namespace
 
 List<标签信息> builtInCategories() {
-    const Config& config = GameManager::Sl实例->Cfg;
-    return {categoryOf(styleTag, "风格", config.风格预设), categoryOf(colourTag, "色系", config.色系预设),
-            categoryOf(settingTag, "环境", config.环境预设)};
+    List<标签信息> categories;
+    for (const BuiltInTagType& type : builtInTagTypes)
+        categories.push_back(type.withValues(GameManager::Sl实例->Cfg.*type.presets));
+    return categories;
 }
 
 Home_FilterBar::Home_FilterBar(const ui::Item& parent, const 标签信息& category, const QString& title, bool 显示全部)

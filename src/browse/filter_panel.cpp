@@ -3,6 +3,7 @@
 #include "browse/filter_bar.h"
 #include "browse/home_page.h"
 #include "data/game_manager.h"
+#include "upload/tag_editor.h"
 
 namespace tavo {
 namespace {
@@ -48,6 +49,8 @@ List<标签信息> visibleCategories(int key) {
         应用当前筛选();
     });
     清除BTN.onClick([this] { 清除(); });
+    设置.setVisible(GameManager::Sl实例->Get企业编辑素材权限());
+    设置.onClick([this] { Open素材标签管理(); });
 
     for (const int key : visibleBusinesses())
         addBusiness(key, key == weddingBusiness ? "婚礼" : saveInfo().自定义业务.value(key)->显示业务名);
@@ -93,6 +96,11 @@ void 侧边栏_方案筛选::清除() {
         return;
     for (Home_FilterBar* bar : pages_[业务类型.current()].bars.value())
         bar->切换到全部();
+}
+
+void 侧边栏_方案筛选::Open素材标签管理() {
+    close();
+    openPage<标签修改页面>(weddingBusiness);
 }
 
 } // namespace tavo

@@ -23,6 +23,7 @@ private:
     void 创建分类(int index);
     void 应用当前筛选();
     void 清除();
+    void Open素材标签管理();
 
     ui::Button 确认 = child("确认");
     ui::Button 设置 = child("设置");

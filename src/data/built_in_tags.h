@@ -1,6 +1,7 @@
 // The tag categories that the wedding business always has.
 #pragma once
 
+#include "data/business.h"
 #include "data/config.h"
 #include "data/plan.h"
 
@@ -11,6 +12,13 @@ struct BuiltInTagType {
     const char* name;
     QString 方案信息类::* field;   ///< Holds a plan's values, each followed by ";".
     QStringList Config::* presets; ///< The values to choose from.
+
+    std::shared_ptr<标签信息> withValues(const QStringList& values) const {
+        auto category = std::make_shared<标签信息>(id, name);
+        for (const QString& value : values)
+            category->标签内容s.push_back(std::make_shared<标签内容>(builtInTagValue, value));
+        return category;
+    }
 };
 
 inline constexpr BuiltInTagType builtInTagTypes[] = {

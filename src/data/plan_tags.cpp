@@ -11,13 +11,6 @@ namespace tavo {
 
 namespace {
 
-std::shared_ptr<标签信息> builtInTags(const BuiltInTagType& type, const QString& values) {
-    auto tags = std::make_shared<标签信息>(type.id, type.name);
-    for (const QString& value : values.split(';', Qt::SkipEmptyParts))
-        tags->标签内容s.push_back(std::make_shared<标签内容>(builtInTagValue, value));
-    return tags;
-}
-
 /// Leaves out the values that the type no longer has.
 std::shared_ptr<标签信息> customTags(const 标签信息& type, const std::vector<int>& chosen) {
     auto tags = std::make_shared<标签信息>(type.标签ID, type.显示标签类型名);
@@ -73,7 +66,7 @@ List<标签信息> 方案信息类::方案标签转换成() const {
     List<标签信息> tags;
     for (const BuiltInTagType& type : builtInTagTypes) {
         if (const QString& values = this->*type.field; !values.isEmpty())
-            tags.push_back(builtInTags(type, values));
+            tags.push_back(type.withValues(values.split(';', Qt::SkipEmptyParts)));
     }
     const auto business = 自定义标签.empty() ? nullptr : saveInfo().自定义业务.value(businessKey());
     if (!business)

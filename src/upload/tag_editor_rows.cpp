@@ -42,13 +42,6 @@ Task<> deleteBusiness(int key, Action done) {
     done();
 }
 
-List<标签内容> presetValues(const BuiltInTagType& category) {
-    List<标签内容> values;
-    for (const QString& preset : GameManager::Sl实例->Cfg.*category.presets)
-        values.push_back(std::make_shared<标签内容>(builtInTagValue, preset));
-    return values;
-}
-
 } // namespace
 
 void askTagName(const Lifetime& owner, const QString& 标题, const QString& 默认值, const QString& 提示,
@@ -106,7 +99,7 @@ void 业务模板::删除func() {
     root().setName(官方 ? 官方->name : QString::number(id_));
     root().set("builtIn", 官方 != nullptr);
     name.setText(category->显示标签类型名);
-    创建子集(官方 ? presetValues(*官方) : category->标签内容s, 官方);
+    创建子集((官方 ? 官方->withValues(GameManager::Sl实例->Cfg.*官方->presets) : category)->标签内容s, 官方);
 
     bindVisibility(显示, category->标签可见, [this](bool visible) {
         change([&](标签信息& record) { return std::exchange(record.标签可见, visible) != visible; });

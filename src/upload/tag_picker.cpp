@@ -4,6 +4,7 @@
 #include "data/game_manager.h"
 #include "data/plan.h"
 #include "platform/log.h"
+#include "upload/tag_editor.h"
 
 namespace tavo {
 namespace {
@@ -29,6 +30,7 @@ void lookUpIds(标签信息& chosen, const 业务信息& business) {
         close();
     });
     清除BTN.onClick([this] { 清除(); });
+    设置.onClick([this] { Open素材标签管理(); });
 
     初始化业务();
     for (Home_FilterBar* bar : bars_)
@@ -73,6 +75,11 @@ List<标签信息> 上传方案选标签页面::应用当前筛选() const {
 void 上传方案选标签页面::清除() {
     for (Home_FilterBar* bar : bars_)
         bar->切换到全部();
+}
+
+void 上传方案选标签页面::Open素材标签管理() {
+    close();
+    openPage<标签修改页面>(当前业务索引);
 }
 
 } // namespace tavo

@@ -22,6 +22,7 @@ private:
     void addBar(const 标签信息& category, const QString& colon);
     List<标签信息> 应用当前筛选() const;
     void 清除();
+    void Open素材标签管理();
 
     ui::Item Content = child("分类");
     ui::Button 确认 = child("确认");

@@ -33,8 +33,7 @@ TEST_F(UploadGallery, TransfersAndTags) {
     finish(submitPlan(draftOf("海棠依旧")));
     finish(submitPlan(draftOf("满月小宴", 0)));
     ASSERT_TRUE(user.has("失败t", "badge", 1));
-    while (user.count("对话框") > 0)
-        user.back();
+    dismissFailures(user, 1);
     user.screenshot("传输中");
     user.tap("失败t");
     user.screenshot("传输失败");

@@ -29,7 +29,7 @@ TEST_F(PlanEdit, DownloadsThePlanAndLeavesNothingUnderItsOldName) {
     edit(user);
     for (const char* tag : {"法式", "粉色", "草坪", "小型"})
         EXPECT_TRUE(user.sees(QString("标签创建区域 > ") + tag));
-    user.tap({"返回按钮", "继续", "图片上传页面 > 移除", "全景T", "全景-1"});
+    user.tap({"返回按钮", "继续", "图片上传页面 > 移除#0", "全景T", "全景-1"});
     giveName(user, "迎宾.区");
     user.type("方案名称", "湖光");
     user.tap({"开始上传", "知道了"});
@@ -58,7 +58,9 @@ TEST_F(PlanEdit, AMovedPlanTakesAFreeIdAndKeepsTheStoredOriginals) {
     const MediaPath first = planNamed(lakeside)->返回完整路径_源文件(查看素材类型::图片, 0);
     const auto original = server.object(first.key);
     writeFile(first.local, encodeJpeg(decodePicture(*original, {40, 40})));
-    edit(user);
+    openOwnPlans(user);
+    ASSERT_TRUE(user.has("预览图", "empty", false));
+    user.tap({"查看详情", "更多", "编辑方案"});
     user.tap({"业务选择", "选项 > 宝宝宴", "开始上传", "知道了"});
     ASSERT_TRUE(uploads(lakeside));
 

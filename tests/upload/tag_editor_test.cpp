@@ -57,22 +57,22 @@ TEST_F(TagEditor, DeletionsReachThePlans) {
     const Plan official = Config::总方案信息类("-1").back();
     official->自定义标签 = TagChoices{{0, {0, 1}}};
     official->应用一套标签信息({});
-    open(user);
+    user.tap({"标签侧边栏", "侧边栏_方案筛选 > 设置"});
 
     user.tap({"当前业务的标签Content > 0 > 标签0 > 删除", "对话框 > 确定"});
-    EXPECT_EQ(official->自定义标签, (TagChoices{{0, {1}}}));
+    EXPECT_TRUE(eventually([&] { return official->自定义标签 == TagChoices{{0, {1}}}; }));
     EXPECT_TRUE(eventually([&] { return stored(lakeside)->自定义标签.empty(); }));
     EXPECT_EQ(planNamed(baby)->自定义标签, (TagChoices{{0, {0}}}));
-    user.tap({"删除分类", "对话框 > 确定"});
-    EXPECT_TRUE(saveInfo().修改的官方标签[official->id]->自定义标签.empty());
+    user.tap({"0 > 删除#0", "对话框 > 确定"});
+    EXPECT_TRUE(eventually([&] { return saveInfo().修改的官方标签[official->id]->自定义标签.empty(); }));
     EXPECT_TRUE(eventually([&] { return server.scriptRequests("CreateDiyGuanFangBiaoQian.php").size() == 3; }));
 
     // The business stays for as long as one of its plans does.
     server.fail("Delete_DiyFangAn.php", 1);
-    user.tap({"打开顶部业务", "业务Content > 宝宝宴", "打开顶部业务", "删除业务", "对话框 > 确定"});
+    user.tap({"打开顶部业务", "业务Content > 宝宝宴", "打开顶部业务", "业务Content > 删除", "对话框 > 确定"});
     EXPECT_TRUE(user.sees("*未能删除"));
     EXPECT_TRUE(saveInfo().自定义业务.contains(0));
-    user.tap({"对话框 > 确定", "业务Content > 删除业务", "对话框 > 确定"});
+    user.tap({"对话框 > 确定", "业务Content > 删除", "对话框 > 确定"});
     EXPECT_TRUE(user.reads("顶部业务标题", "婚礼"));
     EXPECT_TRUE(saved());
     EXPECT_EQ(stored(baby), nullptr);
@@ -87,7 +87,7 @@ TEST_F(TagEditor, RowsFindTheirRecordsAfterLiveSyncAndDespiteEqualNames) {
     auto& businesses = saveInfo().自定义业务;
     businesses = json::read<decltype(SaveInfo::自定义业务)>(json::write(businesses));
 
-    user.tap({"1 > 显示", "1 > 修改分类名称"});
+    user.tap({"1 > 显示", "1 > 编辑"});
     EXPECT_TRUE(user.has("inputField", "placeholderText", "请输入标签名称名称..."));
     giveName(user, "色调");
     EXPECT_EQ(taxonomy::category(0, 0)->显示标签类型名, "同名");
@@ -101,7 +101,7 @@ TEST_F(TagEditor, ChangesNothingForAnyoneButTheMaterialManager) {
     Device& user = logIn(demo::administrator);
     openPage<标签修改页面>();
     const QString before = json::write(saveInfo().自定义业务);
-    for (const char* control : {"风格 > 显示", "添加分类", "删除分类", "标签0 > 编辑"}) {
+    for (const char* control : {"风格 > 显示", "添加分类", "0 > 删除#0", "标签0 > 编辑"}) {
         user.tap(control);
         EXPECT_TRUE(user.sees("你不是素材管理员,不允许发送保存企业标签"));
         user.tap("对话框 > 确定");

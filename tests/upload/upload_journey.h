@@ -49,6 +49,14 @@ protected:
         ASSERT_TRUE(user.sees("更换封面"));
     }
 
+    static void dismissFailures(User& user, int count) {
+        for (int i = 0; i < count; ++i) {
+            ASSERT_TRUE(user.sees("*传输失败！"));
+            user.tap("对话框 > 确认");
+            user.settle();
+        }
+    }
+
     static void openOwnPlans(User& user) { user.tap({"底部导航 > 我的", "公司方案"}); }
 
     /// Null when no plan of the enterprise has the name.

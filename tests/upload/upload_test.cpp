@@ -73,7 +73,7 @@ TEST_F(Upload, ThePageKeepsItsLimitsAndSkipsWhatIsNoPicture) {
 
     user.tap("全景T");
     pick(user, {many[1], many[2]});
-    user.tap("全景上传素材内容页面 > 移除");
+    user.tap("全景上传素材内容页面 > 移除#0");
     pick(user, {many[3]});
     EXPECT_TRUE(user.sees("全景-3"));
     for (const auto& [name, refusal] : {std::pair{"全景-3", "已经有《全景-3》不能重复"}, {"a;b", "设置名称错误"}}) {
@@ -134,12 +134,15 @@ TEST_F(Upload, AFailedUploadIsRetriedAlsoAfterARestart) {
     OtherDevice& first = logInOther(demo::owner, "phone");
     server.fail("PUT ");
     compose(first, "秋实");
-    first.tap({"开始上传", "查看上传", "传输失败"});
+    first.tap("开始上传");
+    dismissFailures(first, 1);
+    first.tap({"查看上传", "失败t"});
     const QString row = "秋实_-1/1";
     EXPECT_TRUE(first.reads(row + " > 名字", "婚礼方案《秋实》"));
     EXPECT_TRUE(first.reads(row + " > 次要信息", "图片:1 全景:0 视频:0"));
     first.tap(row + " > 重试");
     first.tap("对话框 > 确定");
+    dismissFailures(first, 1);
     EXPECT_TRUE(first.has("失败t", "badge", 1));
     EXPECT_TRUE(first.has("传输中t", "badge", 0));
     quit(first);
@@ -161,8 +164,7 @@ TEST_F(Upload, AFailedPlanGoesWhenCancelledIncompleteOrSuperseded) {
     for (const char* name : {"甲", "乙", "丙"})
         finish(submitPlan(draftOf(name)));
     ASSERT_TRUE(eventually([] { return 传输列表信息::传输失败.size() == 3; }));
-    while (user.count("对话框") > 0)
-        user.back();
+    dismissFailures(user, 3);
 
     EXPECT_EQ(objectionTo({.name = "丙"}), "方案封面不能为空");
     EXPECT_EQ(filesIn("-1/丙").size(), 2);

@@ -17,7 +17,7 @@ SidePanel {
             spacing: 0
 
             Label { id: heading; objectName: "面板标题"; Layout.fillWidth: true; size: 20; bold: true }
-            IconButton { objectName: "设置"; glyph: "settings"; size: 21; glyphColor: Theme.secondary; text: "管理标签"; visible: false }
+            IconButton { objectName: "设置"; glyph: "settings"; size: 21; glyphColor: Theme.secondary; text: "管理标签" }
             IconButton { objectName: "返回"; glyph: "close"; glyphColor: Theme.secondary; text: "返回"; onClicked: control.dismissed() }
         },
         ColumnLayout { id: middle; spacing: 0 },

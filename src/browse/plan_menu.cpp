@@ -6,8 +6,8 @@
 #include "share/storefront_page.h"
 #include "shell/menus.h"
 #include "shell/page.h"
-#include "upload/tag_picker.h"
 #include "upload/plan_edit.h"
+#include "upload/tag_picker.h"
 #include "upload/uploaded_plans_page.h"
 
 namespace tavo {
@@ -27,7 +27,8 @@ void editTags(const Plan& plan) {
 
 void hide(const Plan& plan) {
     plan->隐藏或者取消隐藏(true);
-    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭", [] { openPage<上传的方案与隐藏管理页面>().切换到隐藏(); });
+    设备硬件调用::确认弹窗_双("隐藏成功", "《" + plan->名称 + "》已成功隐藏，是否查看?", "查看", "关闭",
+                              [] { openPage<上传的方案与隐藏管理页面>().切换到隐藏(); });
 }
 
 Task<> addToStorefront(Plan plan) {

@@ -7,18 +7,21 @@
 
 namespace tavo {
 
+/// A category whose values are texts without ids of their own.
+inline std::shared_ptr<标签信息> categoryOf(int id, const QString& name, const QStringList& values) {
+    auto category = std::make_shared<标签信息>(id, name);
+    for (const QString& value : values)
+        category->标签内容s.push_back(std::make_shared<标签内容>(builtInTagValue, value));
+    return category;
+}
+
 struct BuiltInTagType {
     int id;
     const char* name;
     QString 方案信息类::* field;   ///< Holds a plan's values, each followed by ";".
     QStringList Config::* presets; ///< The values to choose from.
 
-    std::shared_ptr<标签信息> withValues(const QStringList& values) const {
-        auto category = std::make_shared<标签信息>(id, name);
-        for (const QString& value : values)
-            category->标签内容s.push_back(std::make_shared<标签内容>(builtInTagValue, value));
-        return category;
-    }
+    std::shared_ptr<标签信息> withValues(const QStringList& values) const { return categoryOf(id, name, values); }
 };
 
 inline constexpr BuiltInTagType builtInTagTypes[] = {

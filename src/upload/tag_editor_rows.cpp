@@ -27,9 +27,8 @@ void confirmDeletion(const Lifetime& owner, const QString& title, const QString&
 
 void bindVisibility(const ui::Toggle& toggle, bool visible, std::function<void(bool)> changed) {
     toggle.setOnSilently(visible);
-    toggle.onChanged([toggle, changed = std::move(changed)](bool on) {
-        mayEditTags() ? changed(on) : toggle.setOnSilently(!on);
-    });
+    toggle.onChanged(
+        [toggle, changed = std::move(changed)](bool on) { mayEditTags() ? changed(on) : toggle.setOnSilently(!on); });
 }
 
 /// The business goes last, so that no plan is left under a key that the next business will take.
@@ -87,9 +86,9 @@ void 业务模板::修改func() {
 }
 
 void 业务模板::删除func() {
-    confirmDeletion(lifetime(), "删除业务", "是否删除" + 业务名字.text() + "业务?其下所有方案与标签都会被删除!", [this] {
-        appLifetime().start(deleteBusiness(key_, page_.guard([&page = page_] { page.redraw(); })));
-    });
+    confirmDeletion(
+        lifetime(), "删除业务", "是否删除" + 业务名字.text() + "业务?其下所有方案与标签都会被删除!",
+        [this] { appLifetime().start(deleteBusiness(key_, page_.guard([&page = page_] { page.redraw(); }))); });
 }
 
 大类型::大类型(const ui::Item& parent, 标签修改页面& page, int 当前业务, int 标签ID)
@@ -133,12 +132,13 @@ void 大类型::创建子集(const List<标签内容>& 子内容, bool 官方) {
 }
 
 void 大类型::打开修改_大类型() {
-    askTagName(lifetime(), "修改原【" + name.text() + "】标签名称", name.text(), "标签名称", [this](const QString& text) {
-        change([&](标签信息& category) {
-            name.setText(text);
-            return std::exchange(category.显示标签类型名, text) != text;
-        });
-    });
+    askTagName(lifetime(), "修改原【" + name.text() + "】标签名称", name.text(), "标签名称",
+               [this](const QString& text) {
+                   change([&](标签信息& category) {
+                       name.setText(text);
+                       return std::exchange(category.显示标签类型名, text) != text;
+                   });
+               });
 }
 
 void 大类型::打开删除_大类型() {
@@ -185,7 +185,9 @@ void 大类型::deleteValue(int id, const ui::Item& chip) {
     const QString text = "确认删除【" + ui::Label(chip.child("name")).text() + "】标签吗?";
     confirmDeletion(lifetime(), "删除子标签", text, [this, id, chip] {
         chip.destroy();
-        if (change([&](标签信息& category) { return category.删除某个标签内容(category.根据Id找_标签内容s_对应子集(id)); }))
+        if (change([&](标签信息& category) {
+                return category.删除某个标签内容(category.根据Id找_标签内容s_对应子集(id));
+            }))
             taxonomy::删除子标签修改方案下标签(business_, id_, id);
     });
 }

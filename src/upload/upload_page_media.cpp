@@ -120,10 +120,10 @@ void 方案上传页面::openVideoMenu(Row& row, const QString& path) {
         视频封面 = frame;
         row.setPicture(frame);
     });
-    ui::create<底边栏菜单>(
-        lifetime(),
-        MenuEntries{{"设为方案封面", [this] { 设置方案封面(视频封面); }},
-                    {"重置视频封面", [=, this] { openPage<视频封面图选择页面>(path, chosen, 当前视频封面帧数); }}});
+    ui::create<底边栏菜单>(lifetime(), MenuEntries{{"设为方案封面", [this] { 设置方案封面(视频封面); }},
+                                                   {"重置视频封面", [=, this] {
+                                                        openPage<视频封面图选择页面>(path, chosen, 当前视频封面帧数);
+                                                    }}});
 }
 
 } // namespace tavo

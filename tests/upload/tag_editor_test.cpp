@@ -81,8 +81,8 @@ TEST_F(TagEditor, DeletionsReachThePlans) {
 
 TEST_F(TagEditor, RowsFindTheirRecordsAfterLiveSyncAndDespiteEqualNames) {
     Device& user = logIn();
-    saveInfo().自定义业务[0]->标签信息s = List<标签信息>{std::make_shared<标签信息>(0, "同名"),
-                                                         std::make_shared<标签信息>(1, "同名")};
+    saveInfo().自定义业务[0]->标签信息s =
+        List<标签信息>{std::make_shared<标签信息>(0, "同名"), std::make_shared<标签信息>(1, "同名")};
     openPage<标签修改页面>(0);
     auto& businesses = saveInfo().自定义业务;
     businesses = json::read<decltype(SaveInfo::自定义业务)>(json::write(businesses));

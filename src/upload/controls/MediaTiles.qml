@@ -1,6 +1,5 @@
 // The upload page's tiles of one kind of media. `MediaRows` puts them in, ahead of the button that adds more.
 import QtQuick
-import QtQuick.Layouts
 
 Flow {
     id: control
@@ -60,7 +59,7 @@ Flow {
         }
     }
 
-    Layout.fillWidth: true
+    width: parent.width
     spacing: 8
 
     Tappable {

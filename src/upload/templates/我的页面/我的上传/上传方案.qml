@@ -6,11 +6,15 @@ Page {
     title: "上传方案"
 
     Scroll {
+        id: form
+
+        readonly property real columnWidth: width - 2 * sidePadding
+
         Tappable {
             id: coverButton
             objectName: "方案封面上传"
             Layout.fillWidth: true
-            implicitHeight: Math.round(width * 844 / 1500)
+            implicitHeight: Math.round(form.columnWidth * 844 / 1500)
             radius: Theme.radius
             color: Theme.card
             text: cover.empty ? "添加方案封面" : "更换封面"
@@ -92,9 +96,8 @@ Page {
                 }
 
                 objectName: "标签创建区域"
-                Layout.fillWidth: true
+                Layout.preferredWidth: form.columnWidth - 60 - Theme.margin
                 Layout.leftMargin: 60
-                Layout.rightMargin: Theme.margin
                 Layout.bottomMargin: 14
                 visible: children.length > 0
                 spacing: 8
@@ -108,29 +111,34 @@ Page {
                 PillTab { id: videoTab; objectName: "视频T"; text: "视频"; note: videos.count + "/" + videos.limit }
                 PillTab { id: panoramaTab; objectName: "全景T"; text: "全景"; note: panoramas.count + "/" + panoramas.limit }
             }
-            MediaTiles {
-                id: pictures
-                objectName: "图片上传页面"
-                visible: pictureTab.checked
-                addText: "上传图片"
-                addGlyph: "add_photo_alternate"
-            }
-            MediaTiles {
-                id: videos
-                objectName: "视频上传素材内容页面"
-                visible: videoTab.checked
-                wide: true
-                glyph: "play_circle_filled"
-                addText: "上传视频"
-                addGlyph: "video_call"
-            }
-            MediaTiles {
-                id: panoramas
-                objectName: "全景上传素材内容页面"
-                visible: panoramaTab.checked
-                wide: true
-                addText: "上传全景"
-                addGlyph: "vrpano"
+            Item {
+                implicitWidth: form.columnWidth - 2 * Theme.margin
+                implicitHeight: (pictureTab.checked ? pictures : videoTab.checked ? videos : panoramas).height
+
+                MediaTiles {
+                    id: pictures
+                    objectName: "图片上传页面"
+                    visible: pictureTab.checked
+                    addText: "上传图片"
+                    addGlyph: "add_photo_alternate"
+                }
+                MediaTiles {
+                    id: videos
+                    objectName: "视频上传素材内容页面"
+                    visible: videoTab.checked
+                    wide: true
+                    glyph: "play_circle_filled"
+                    addText: "上传视频"
+                    addGlyph: "video_call"
+                }
+                MediaTiles {
+                    id: panoramas
+                    objectName: "全景上传素材内容页面"
+                    visible: panoramaTab.checked
+                    wide: true
+                    addText: "上传全景"
+                    addGlyph: "vrpano"
+                }
             }
         }
     }

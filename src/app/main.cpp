@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/options.h"
+#include "devtest/test_pages.h"
 #include "host/system_desktop.h"
 #include "platform/data_folder.h"
 #include "platform/settings.h"
@@ -31,6 +32,7 @@ int run(const Options& options, int argc, char** argv) {
     const auto start = [&] {
         QApplication::setWindowIcon(QIcon(":/assets/软件图标.png"));
         app.start();
+        openTestPage(options.testPage);
     };
     QObject::connect(&app.window().quickWindow(), &QQuickWindow::frameSwapped, &app.window(), start,
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));

@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include "devtest/test_pages.h"
 #include "platform/error.h"
 
 #include <QCommandLineParser>
@@ -25,12 +26,14 @@ Options parseOptions(const QStringList& arguments) {
                                   QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const QCommandLineOption size("size", "The window's size: 390x844 for a phone, 820x1180 for a tablet.", "WxH",
                                   "390x844");
+    const QString testPages = testPageNames().join(", ");
+    const QCommandLineOption devtest("devtest", "Opens a developers' test page: " + testPages + ".", "NAME");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Plans, orders and bills for wedding and event planners.");
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addOptions({settings, data, size});
+    parser.addOptions({settings, data, size, devtest});
     if (!parser.parse(arguments))
         throw Error(parser.errorText());
     if (parser.isSet(help) || parser.isSet("help-all"))
@@ -39,10 +42,13 @@ Options parseOptions(const QStringList& arguments) {
         parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
         throw Error("Unexpected argument \"" + parser.positionalArguments().first() + "\"");
+    if (parser.isSet(devtest) && !testPageNames().contains(parser.value(devtest)))
+        throw Error("--devtest takes one of " + testPages);
 
     return {.settingsFile = parser.isSet(settings) ? parser.value(settings) : parser.value(data) + "/settings.ini",
             .dataFolder = parser.value(data),
-            .size = parseSize(parser.value(size))};
+            .size = parseSize(parser.value(size)),
+            .testPage = parser.value(devtest)};
 }
 
 } // namespace tavo

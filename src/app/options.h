@@ -10,6 +10,7 @@ struct Options {
     QString settingsFile;
     QString dataFolder;
     QSize size;
+    QString testPage; ///< Empty for none.
 };
 
 /// Answers --help and --version itself and exits. Throws `Error` with one line about an argument that it cannot use.

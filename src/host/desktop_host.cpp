@@ -35,6 +35,7 @@ DesktopHost::DesktopHost(ui::Window& window, Desktop& desktop, Simulation simula
       simulation_(simulation),
       hadFocus_(QGuiApplication::applicationState() == Qt::ApplicationActive) {
     addBasicMethods();
+    addTrialMethods();
     addWeChatMethods(methods_, outbox_, simulation_);
     addFileProviderMethods(methods_);
     outbox_.added.listen(
@@ -61,6 +62,19 @@ void DesktopHost::addBasicMethods() {
                           lifetime_.start(convertToJpeg(source, destination, done));
                           return done;
                       });
+}
+
+/// What only the developers' test pages call.
+void DesktopHost::addTrialMethods() {
+    methods_.immediate.add("com.test.ceshi", "showToast",
+                           [this](const QVariant& /*activity*/, const QString& text) { showToast(text); });
+    methods_.immediate.add(native::currentActivity, "CallAndroid", [this](const QString& text) { showToast(text); });
+    methods_.immediate.add(native::currentActivity, "startPhoto", [this] {
+        lifetime_.start([this]() -> Task<> {
+            if (const QStringList files = co_await desktop_.chooseFiles(MediaKind::Picture, 1); !files.isEmpty())
+                native::reply("CallVexa", files.first());
+        });
+    });
 }
 
 /// The first focus is the app's start, not a return.

@@ -49,6 +49,7 @@ public:
 
 private:
     void addBasicMethods();
+    void addTrialMethods();
     void followFocus(Qt::ApplicationState state);
 
     ui::Window& window_;

@@ -19,11 +19,11 @@ void 安全边距适配::刷新安全边距() {
         return;
     native::host().showStatusBar(Qt::transparent);
     Dunmar::修改标题栏背景色(false);
-    native::call(native::basicsClass, "SetFpsMAX");
+    native::call(native::basicsClass, "SetFpsMAX", {native::currentActivity});
 }
 
 void Dunmar::修改标题栏背景色(bool 白色) {
-    native::call(native::basicsClass, "setTextColor", {白色});
+    native::call(native::basicsClass, "setTextColor", {native::currentActivity, 白色});
 }
 
 } // namespace tavo

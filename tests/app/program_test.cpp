@@ -22,6 +22,7 @@ TEST_F(Program, AnswersItsCommandLineInOneLineWithoutADisplay) {
         {{"--settings", broken}, 1, "server/port"},
         {{"--settings", folder.filePath("absent.ini")}, 1, "absent.ini"},
         {{"--size", "huge"}, 1, "--size"},
+        {{"--devtest", "none"}, 1, "ceshi"},
         {{"--colour"}, 1, "colour"},
     };
     for (const auto& [arguments, status, answer] : cases) {

@@ -53,5 +53,15 @@ TEST_F(StartUp, TheFourthFailureEndsTheAppHoweverItsDialogIsLeft) {
     EXPECT_TRUE(eventually([&] { return user.desktop.quits > 0; }));
 }
 
+TEST_F(StartUp, PagesKeepClearOfANotchAndAGestureBar) {
+    Device& user = start("phone", true, {.notch = {0, 40, 0, 30}});
+    submitLogin(user, demo::owner.phone);
+    user.perform("loaded", {});
+    EXPECT_EQ(user.place("软件页面 > 内容区").top(), 56);
+    EXPECT_LE(user.place("底部导航 > 我的").bottom(), screenSize().height() - 30);
+    user.tap({"底部导航 > 我的", "打开分享记录"});
+    EXPECT_GE(user.place("返回按钮").top(), 56);
+}
+
 } // namespace
 } // namespace tavo::test

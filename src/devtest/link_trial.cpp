@@ -1,0 +1,32 @@
+#include "devtest/link_trial.h"
+
+#include "data/game_manager.h"
+#include "link/start_sockets.h"
+#include "platform/log.h"
+#include "share/share_steps.h"
+
+#include <QQuickWindow>
+
+namespace tavo {
+
+手动掉线测试重连::手动掉线测试重连() : UiBase("测试/掉线与分享") {
+    ui::Button(child("分享微信")).onClick([this] { start(分享微信()); });
+    ui::Window::instance().quickWindow().installEventFilter(this);
+}
+
+bool 手动掉线测试重连::eventFilter(QObject*, QEvent* event) {
+    const auto* key = event->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (key && key->key() == 断开Scoket && !key->isAutoRepeat() && root().shown()) {
+        logError("断开Scoket");
+        StartSockets::Instance->dropConnection();
+    }
+    return false;
+}
+
+Task<> 手动掉线测试重连::分享微信() {
+    const Picture logo = co_await loadPicture(":/assets/软件图标.png");
+    sendCard("小程序分享", "这个是说明", 设备硬件调用::小程序主页路径 + GameManager::Sl实例->企业版所属账号, logo,
+             logo.size());
+}
+
+} // namespace tavo

@@ -10,6 +10,7 @@
 #include "platform/frame.h"
 #include "platform/log.h"
 #include "platform/number_format.h"
+#include "upload/uploaded_plans_page.h"
 
 namespace tavo {
 
@@ -94,6 +95,10 @@ void 打开企业人员管理页面(const QString& 跳转信息) {
     auto& page = openPage<企业人员管理页面>();
     if (!跳转信息.isEmpty())
         page.跳转到(跳转信息.contains("新增") ? 0 : 跳转信息.contains("申请") ? 1 : 2);
+}
+
+void 刷新并打开公司方案() {
+    openPage<上传的方案与隐藏管理页面>();
 }
 
 } // namespace 通知跳转回调功能

@@ -19,5 +19,7 @@ void route(const 通知& notice);
 void 人员类(const QString& 跳转信息);
 void 打开企业人员管理页面(const QString& 跳转信息);
 
+void 刷新并打开公司方案();
+
 } // namespace 通知跳转回调功能
 } // namespace tavo

@@ -31,6 +31,8 @@ std::shared_ptr<通知> findNotice(const QString& id) {
 Task<> 跳转通知(QString 通知ID) {
     if (!co_await enterpriseLoaded())
         co_return;
+    if (通知ID == "方案上传完成")
+        co_return 通知跳转回调功能::刷新并打开公司方案();
     const auto notice = findNotice(通知ID);
     if (!notice)
         co_return;

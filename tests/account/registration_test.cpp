@@ -28,7 +28,7 @@ TEST_F(Registration, ACompanyNameLandsTheUserInANewEnterprise) {
     EXPECT_EQ(GameManager::Sl实例->企业版所属账号, newPhone);
     EXPECT_EQ(GameManager::Sl实例->Cfg.公司名称, "良辰美景");
     EXPECT_TRUE(user.sees("方案看图 > 分享"));
-    for (const QString tab : {"订单", "通知"}) {
+    for (const QString tab : {"订单", "账单", "通知"}) {
         user.tap("底部导航 > " + tab);
         EXPECT_TRUE(user.sees(tab + "页 > 空状态"));
     }

@@ -6,6 +6,7 @@
 #include "data/stored_password.h"
 #include "host/simulated_push.h"
 #include "platform/error.h"
+#include "upload/uploaded_plans_page.h"
 
 #include <QDir>
 
@@ -80,6 +81,9 @@ TEST_F(PushTap, AtAColdStartWaitsForTheData) {
     EXPECT_TRUE(eventually([] { return 企业版信息::未读通知.size() == 2; }));
     user.back();
     EXPECT_TRUE(user.has("底部导航 > 通知", "checked", true));
+
+    SimulatedPush::tap("方案上传完成");
+    EXPECT_TRUE(eventually([] { return UIManager::Sl实例->top<上传的方案与隐藏管理页面>() != nullptr; }));
 }
 
 TEST_F(EntryGallery, BeforeTheLogin) {

@@ -3,10 +3,10 @@
 #include "account/staff_page.h"
 #include "data/game_manager.h"
 #include "data/members.h"
+#include "data/stored_password.h"
 #include "link/messages.h"
 #include "link/notices.h"
 #include "link/scripts.h"
-#include "platform/secrets.h"
 
 namespace tavo {
 namespace {
@@ -73,7 +73,7 @@ Task<> changeRole(tavoname member, int role) {
     roles[member.tel].begin(listedRole(), role);
     redraw();
 
-    const QString password = co_await secrets::read(game().用户账号());
+    const QString password = co_await storedPassword();
     const auto reply = co_await ask("Zvtavo/QiYe/ManagePeople/SeMmemberLevel.php", {{"企业tel", game().企业版所属账号},
                                                                                     {"当前登录账号", game().用户账号()},
                                                                                     {"登录账号的密码", password},

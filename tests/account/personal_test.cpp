@@ -1,4 +1,3 @@
-#include "account/company_page.h"
 #include "data/game_manager.h"
 #include "host/outbox.h"
 #include "journey/journey.h"
@@ -109,7 +108,7 @@ protected:
 TEST_F(Company, DetailsAndLogoReachAStaffMemberWhoCannotChangeThem) {
     Device& owner = logIn();
     OtherDevice& staff = logInOther(demo::staff);
-    openPage<公司基本信息页面>();
+    owner.tap({"我的", "进入设置页面", "企业信息设置"});
     pickGreenLogo(owner);
     owner.tap("确定");
     ASSERT_TRUE(eventually([&] { return !server.frames(1011).isEmpty(); }));
@@ -138,7 +137,7 @@ TEST_F(Company, DetailsAndLogoReachAStaffMemberWhoCannotChangeThem) {
 
 TEST_F(Company, AFailedLogoUploadIsToldAndNotAnnounced) {
     Device& user = logIn();
-    openPage<公司基本信息页面>();
+    user.tap({"我的", "进入设置页面", "企业信息设置"});
     server.fail("PUT /");
     pickGreenLogo(user);
     user.tap("确定");

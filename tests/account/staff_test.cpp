@@ -1,7 +1,6 @@
-#include "account/leave_popup.h"
-#include "account/staff_page.h"
 #include "data/game_manager.h"
 #include "data/members.h"
+#include "data/screens.h"
 #include "journey/journey.h"
 
 namespace tavo::test {
@@ -14,7 +13,7 @@ QString rowOf(const demo::Account& account) {
 class Staff : public Journey {
 protected:
     static void openStaffPage(User& user) {
-        openPage<企业人员管理页面>();
+        user.tap({"我的", "进入设置页面", "企业账号管理"});
         ASSERT_TRUE(user.sees(rowOf(demo::owner)));
     }
 
@@ -66,7 +65,8 @@ TEST_F(Staff, APlainMemberSeesOneListThroughAnyNumberOfRebuilds) {
     user.tap({"关闭提示", "返回按钮"});
     ASSERT_TRUE(user.misses("成员列表"));
     server.fail("GetApplicant");
-    openStaffPage(user);
+    user.tap("企业账号管理");
+    EXPECT_TRUE(user.sees(rowOf(demo::owner)));
     EXPECT_TRUE(user.misses("加载中"));
     EXPECT_TRUE(user.misses("提示"));
 }
@@ -138,8 +138,7 @@ TEST_F(Staff, AMemberIsPromotedAndRemovedAndItsCustomersAreHandedOver) {
 
 TEST_F(Staff, AMemberLeavesOfItsOwnAccord) {
     Device& user = logIn(demo::staff);
-    ui::create<退出企业弹窗>();
-    user.tap("退出");
+    user.tap({"我的", "进入设置页面", "退出企业", "退出"});
     EXPECT_TRUE(user.sees("您已退出企业!"));
 }
 
@@ -181,8 +180,6 @@ TEST_F(StaffGallery, Pages) {
     choose(user, demo::staff, "移出成员");
     user.tap({"移出", "选择成员"});
     user.screenshot("人员选择");
-    ui::create<退出企业弹窗>();
-    user.screenshot("退出企业");
 }
 
 TEST_F(StaffGallery, AsAPlainMember) {
@@ -191,6 +188,11 @@ TEST_F(StaffGallery, AsAPlainMember) {
     user.screenshot("我的-员工");
     user.tap({"通知", "全部已读"});
     user.screenshot("通知-没有未读");
+    user.tap({"我的", "进入设置页面", "企业账号管理"});
+    ASSERT_TRUE(user.sees(rowOf(demo::owner)));
+    user.screenshot("企业人员-员工");
+    user.tap({"返回按钮", "退出企业"});
+    user.screenshot("退出企业");
 }
 
 } // namespace

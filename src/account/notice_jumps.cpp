@@ -6,6 +6,7 @@
 #include "account/staff_page.h"
 #include "data/game_manager.h"
 #include "link/scripts.h"
+#include "orders/bill_sheets.h"
 #include "orders/schedule_page.h"
 #include "platform/frame.h"
 #include "platform/log.h"
@@ -48,6 +49,13 @@ void 订单类(const QString& 跳转信息) {
         page->创建_设计效果图();
 }
 
+void 账单收支类(const QString& 跳转信息) {
+    if (const auto entry = saveInfo().总账单流水.find(跳转信息))
+        ui::create<流水账单详情>(*entry);
+    else
+        logError("该流水已经不存在!");
+}
+
 void 公司信息(const QString&) {
     openPage<公司基本信息页面>();
 }
@@ -74,10 +82,7 @@ void 添加1个通知(const std::shared_ptr<通知>& t) {
 
 void route(const 通知& notice) {
     static const std::map<QString, void (*)(const QString&)> jumps{
-        {"订单类", 订单类},
-        {"人员类", 人员类},
-        {"公司信息", 公司信息},
-        {"小程序", 小程序},
+        {"订单类", 订单类}, {"账单收支类", 账单收支类}, {"人员类", 人员类}, {"公司信息", 公司信息}, {"小程序", 小程序},
     };
     if (const auto jump = jumps.find(notice.类型); jump != jumps.end())
         jump->second(notice.跳转信息);

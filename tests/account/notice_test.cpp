@@ -69,6 +69,20 @@ TEST_F(Notices, StaffReachTheirOwnOrdersOnly) {
     EXPECT_TRUE(user.sees(demo::imminentOrder.venue));
 }
 
+TEST_F(Notices, LeadToTheBillEntryAndTheDesignPictures) {
+    Device& user = logIn();
+    user.tap("通知");
+    receiveAndTap(user, "账单收支类", "GONE00");
+    EXPECT_TRUE(logged("该流水已经不存在!"));
+    receiveAndTap(user, "账单收支类", "B00001");
+    EXPECT_TRUE(user.sees("流水信息"));
+    user.back();
+
+    user.tap({"分页 > 全部", "全部列表 > 新增设计图"});
+    EXPECT_TRUE(user.sees("设计CG"));
+    EXPECT_EQ(UIManager::Sl实例->UI菜单().size(), 2u);
+}
+
 TEST_F(Notices, TheLetterFallsBackFromTheSenderToTheRecord) {
     logIn();
     企业版信息::已离职未交接 = {std::make_shared<已离职未转移>(已离职未转移{"111", "钱多"})};

@@ -160,6 +160,17 @@ TEST_F(PlanPreview, HidingAPlanTakesItOffTheListAndTheMenu) {
     EXPECT_TRUE(user.has("方案列表", "count", all - 1));
 }
 
+TEST_F(PlanPreview, AFailedMediaCheckRemovesItsOverlay) {
+    Device& user = logIn();
+    server.fail("视频_湖畔花园实景");
+    openPlan(user, demo::ownWeddingPlan);
+    user.tap({"更多", "编辑方案"});
+    EXPECT_TRUE(user.sees("无法修改方案"));
+    user.tap("对话框 > 确定");
+    user.back();
+    EXPECT_TRUE(user.sees("方案列表"));
+}
+
 TEST(HeaderCollapse, IsQuickerTheLongerTheList) {
     EXPECT_EQ(collapseRange(3, 800), std::nullopt);
     EXPECT_EQ(collapseRange(5, 800), 0.78);

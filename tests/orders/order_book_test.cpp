@@ -3,6 +3,7 @@
 #include "orders/customer_stages.h"
 #include "orders/customer_stages_page.h"
 #include "orders/date_list.h"
+#include "orders/likes_records_page.h"
 #include "orders/link_order_page.h"
 #include "orders/order_journey.h"
 
@@ -248,6 +249,23 @@ TEST_F(OrderBookGallery, Pages) {
     user.back();
     openPage<我的订单四个客户类型>(1);
     user.screenshot("已签单");
+}
+
+TEST_F(OrderBookGallery, VisitCardsShowTheirFirstLikeAndKeepNothingOfAFormerRow) {
+    Device& user = logIn();
+    auto& page = openPage<点赞记录页面>();
+    user.screenshot("点赞卡片");
+    user.tap("未归档");
+    EXPECT_TRUE(user.sees(QString(demo::ownersLooseVisit) + " > 未关联订单"));
+    EXPECT_TRUE(user.sees(QString(demo::ownersLooseVisit) + " > 点赞首图"));
+    user.screenshot("点赞卡片-未关联");
+
+    for (const auto& visit : saveInfo().总浏览记录)
+        visit->喜欢.clear();
+    page.socket同步信息刷新页面(企业版刷新分类::浏览记录同步);
+    EXPECT_TRUE(user.sees("暂无记录"));
+    for (const char* former : {"点赞首图", "点赞数量", "点赞时间"})
+        EXPECT_TRUE(user.misses(former));
 }
 
 TEST_F(OrderBookGallery, AsStaff) {

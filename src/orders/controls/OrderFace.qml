@@ -13,6 +13,7 @@ Tappable {
     property real inset: compact ? 12 : Theme.margin
     property real nameWidth: width - 2 * inset
     property real nameTop: compact ? 34 : 44
+    readonly property bool named: names.visible
     readonly property int lineHeight: compact ? 21 : 25
 
     objectName: "进入档期详情"
@@ -54,6 +55,7 @@ Tappable {
     Avatar { id: owner; objectName: "档期归属人"; x: parent.width - control.inset - width; y: date.y + (date.height - height) / 2; size: 22; visible: text !== "" }
 
     Item {
+        id: names
         objectName: "人名"
         y: control.nameTop
 

@@ -13,6 +13,7 @@ Item {
         nameWidth: likes.x - inset - 8
         nameTop: likes.y + (likes.height - 2 * lineHeight) / 2
 
+        IconTile { x: (likes.x - width) / 2; y: likes.y + (likes.height - height) / 2; size: 52; radius: 26; glyph: "link_off"; visible: !face.named }
         Rectangle {
             id: likes
 

@@ -24,7 +24,7 @@ build() {
 }
 
 list_cpp_files() {
-    find src services tests bench \( -name '*.h' -o -name '*.cpp' \) -print0
+    find src services tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0
 }
 
 install_missing_packages

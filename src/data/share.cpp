@@ -8,10 +8,17 @@
 namespace tavo {
 
 TAVO_JSON(Share::PathAndDataType, dataPath, TexturePath, Type, text)
-TAVO_JSON(Share::TypeRecord, Kind, index)
 TAVO_JSON(Share, TopTexturePath, UesrLogoPath, 分享封面图Path, UserName, Signature, Uesrinfo, Texts,
           SeparatePicturePaths, Combined, Order, 方案名称, 方案价格, 方案场地, 方案描述, 方案封面)
 TAVO_JSON(Tavo分享, uuid, time, 类型, Json, 分享人, uuid文件夹路径)
+
+const json::Schema& Share::TypeRecord::schema() {
+    json::Member kind = TAVO_JSON_MEMBER(TypeRecord, Kind);
+    // A plain integer on the wire, which unlike an enumeration may come as a text.
+    kind.read = [](json::Reader& in, void* record) { static_cast<TypeRecord*>(record)->Kind = KindEnum(in.readInt()); };
+    static const json::Schema members{kind, TAVO_JSON_MEMBER(TypeRecord, index)};
+    return members;
+}
 
 void Share::保存分享记录(const QString& id, bool 方案) const {
     GameManager& app = *GameManager::Sl实例;

@@ -59,6 +59,9 @@ QString escaped(const QString& value) {
 }
 
 QString markupToHtml(const QString& markup) {
+    // Half an emoji, as a name cut short on another device may hold, would keep the pattern from matching at all.
+    if (!markup.isValidUtf16())
+        return markupToHtml(QString::fromStdU32String(markup.toStdU32String()));
     static const QRegularExpression tags(R"re(<(/?)(size|color|u|b|align|link)(?:="?([^<>"]*)"?)?>)re");
     QString html = "<span style=\"white-space:pre-wrap\">";
     QList<Tag> open;

@@ -31,6 +31,7 @@ TEST(Markup, StylesItsRuns) {
         {"<color=#11223399>a</color>b", {"a:#99112233", "b"}},
         {"<u>a<size=9>b</u>c</size>d", {"a:u", "b:9:u", "c:9", "d"}},
         {"a</b><size=x>1<2<img src=\"http://a/b\">", {"a<size=x>1<2<img src=\"http://a/b\">"}},
+        {QString("<u>a</u>") + QChar(0xDE00), {"a:u", "\uFFFD"}},
         {ui::escaped("<b>R&amp;D</b>"), {"<b>R&amp;D</b>"}},
     };
     for (const auto& [markup, runs] : cases)

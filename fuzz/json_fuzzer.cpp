@@ -36,8 +36,8 @@ void check(QByteArrayView text) {
 }
 
 /// The first byte of an input, counted from "a", chooses what the rest is read as.
-constexpr std::array checks{check<档期信息>, check<浏览记录>, check<账单流水>,
-                            check<Config>,   check<Share>,    check<OrderedMap<int, std::shared_ptr<业务信息>>>,
+constexpr std::array checks{check<档期信息>, check<浏览记录>,   check<账单流水>,
+                            check<Config>,   check<Share>,      check<OrderedMap<int, std::shared_ptr<业务信息>>>,
                             check<通知>,     check<小程序数据>, check<json::Value>};
 
 } // namespace

@@ -17,7 +17,6 @@ namespace {
 
 using Place = 方案信息类::地址位置;
 
-/// Looked up after every wait, because a reconnect replaces the record.
 小程序数据& storefront() {
     auto& record = saveInfo().小程序数据;
     if (!record)

@@ -3,7 +3,6 @@
 #include "data/transfer_list.h"
 #include "link/scripts.h"
 #include "platform/json/value.h"
-#include "platform/number_format.h"
 
 namespace tavo::功能相关 {
 
@@ -36,7 +35,7 @@ List<方案信息类> readPlans(const QString& reply) {
 PlansByBusiness groupNewestFirst(const List<方案信息类>& plans) {
     PlansByBusiness groups;
     for (const auto& plan : plans) {
-        const std::optional<int> business = parseInt(QString(plan->diyID).remove('/'));
+        const std::optional<int> business = plan->businessInDiyId();
         if (!business)
             throw Error("方案的业务编号无效: " + plan->diyID);
         groups[*business].push_back(plan);

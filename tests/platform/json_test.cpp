@@ -73,6 +73,8 @@ TEST(Json, WritesTextAsAsciiAndNumbersInTheGeneralForm) {
     EXPECT_EQ(json::write(0.1 + 0.2), "0.3");
     EXPECT_EQ(json::write(19.9F), "19.9");
     EXPECT_EQ(json::read<double>("1E-05"), 0.00001);
+    EXPECT_LT(json::read<double>(json::write(std::numeric_limits<double>::lowest())), -1.79e308);
+    EXPECT_EQ(json::write(std::numeric_limits<double>::infinity()), "0.0");
 }
 
 TEST(Json, ReadsLooseTextAndConvertsBetweenTextsAndNumbers) {

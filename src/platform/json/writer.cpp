@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace tavo::json {
 
@@ -72,6 +73,10 @@ void Writer::writeFloat(float value) {
 }
 
 void Writer::writeDouble(double value) {
+    // Rounded to fifteen digits, anything greater would no longer read as a double and spoil the whole text.
+    constexpr double greatest = 1.79769313486231e308;
+    if (std::isfinite(value))
+        value = std::clamp(value, -greatest, greatest);
     const std::string text = formatGeneral(value).toStdString();
     writeRaw(text);
     if (text.find_first_of(".E") == text.npos)

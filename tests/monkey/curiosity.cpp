@@ -1,0 +1,52 @@
+#include "monkey/curiosity.h"
+
+#include <QDataStream>
+
+namespace tavo::test {
+namespace {
+
+constexpr double leastAttraction = 0.004;
+constexpr double lossPerStep = 0.6;
+
+} // namespace
+
+Curiosity::Curiosity(QString file) : file_(std::move(file)) {
+    if (QFile memory(file_); memory.open(QIODevice::ReadOnly)) {
+        QDataStream stream(&memory);
+        stream >> uses_ >> leadsTo_ >> promise_;
+    }
+}
+
+Curiosity::~Curiosity() {
+    if (QFile memory(file_); memory.open(QIODevice::WriteOnly)) {
+        QDataStream stream(&memory);
+        stream << uses_ << leadsTo_ << promise_;
+    }
+}
+
+std::vector<double> Curiosity::weigh(const Survey& survey) {
+    if (!lastUsed_.isEmpty() && survey.waitingIn.isEmpty())
+        leadsTo_[std::exchange(lastUsed_, {})] = survey.place;
+
+    QHash<QString, int> alike;
+    for (const Control& control : survey.controls)
+        ++alike[control.key];
+
+    std::vector<double> weights;
+    double best = 0;
+    for (const Control& control : survey.controls) {
+        double attraction = 1 / std::pow(1 + uses_.value(control.key), 2);
+        if (const QString target = leadsTo_.value(control.key); target != survey.place)
+            attraction = std::max(attraction, lossPerStep * promise_.value(target));
+        best = std::max(best, attraction);
+        weights.push_back((attraction + leastAttraction) / alike[control.key]);
+    }
+    promise_[survey.place] = best;
+    return weights;
+}
+
+void Curiosity::use(const Control& control) {
+    uses_[lastUsed_ = control.key] += 1;
+}
+
+} // namespace tavo::test

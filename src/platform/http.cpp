@@ -86,7 +86,8 @@ public:
 
     ~Exchange() {
         if (reply_) {
-            reply_->abort();
+            if (reply_->error() == QNetworkReply::NoError) // Qt warns when a reply is made to fail twice.
+                reply_->abort();
             reply_->deleteLater();
         }
     }

@@ -68,6 +68,10 @@ void Monkey::step() {
     act(survey);
     // Mostly until the transitions have ended, but also into the midst of them.
     pace_.run(dice_.among<Duration>({10ms, 100ms, 400ms, 400ms, 400ms, 400ms, 400ms, 1200ms}));
+    for (const Control& control : survey.controls) {
+        if (control.item && control.item->isVisible() && control.item->property("down").toBool())
+            throw Error(control.key + " stays pressed without a finger");
+    }
     if (dice_.oneIn(40))
         pace_.draw();
 }

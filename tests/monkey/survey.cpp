@@ -33,9 +33,10 @@ std::optional<Control::Kind> kindOf(const QQuickItem* item) {
     return {};
 }
 
+/// Without the digits and capitals, of which dates and record codes are made.
 QString keyOf(const QQuickItem* item, const QString& within) {
     QString name = item->objectName().isEmpty() ? item->property("text").toString().left(8) : item->objectName();
-    return within + ':' + name.removeIf([](QChar c) { return c.isDigit(); }).left(24);
+    return within + ':' + name.removeIf([](QChar c) { return c.isDigit() || c.isUpper(); }).left(24);
 }
 
 /// The dialogs, popups and pages, the uppermost first.
@@ -56,6 +57,8 @@ void collect(Survey& survey, QQuickItem* item, QString within) {
         survey.templates << (within = own);
         if (survey.place.isEmpty())
             survey.place = own;
+        else // A cell may take its taps through a gesture, which does not show.
+            survey.controls.push_back({item, Control::Kind::Button, own});
     }
     if (const auto kind = kindOf(item))
         survey.controls.push_back({item, *kind, keyOf(item, within)});

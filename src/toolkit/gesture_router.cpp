@@ -56,7 +56,7 @@ bool GestureRouter::route(QEvent* event) {
         return taker_ != nullptr;
     }
     if (mouse.button() == Qt::LeftButton) {
-        byTouch_ = false;
+        touchScreen_ = nullptr;
         event->type() == QEvent::MouseButtonPress ? press(mouse.position()) : release(false);
     }
     return false;
@@ -68,7 +68,7 @@ bool GestureRouter::routeTouch(const QTouchEvent& event) {
         if (point.state() != QEventPoint::Released)
             fingers << point.position();
     }
-    byTouch_ = true;
+    touchScreen_ = event.pointingDevice();
     if (event.type() == QEvent::TouchCancel || fingers.isEmpty()) {
         const bool taken = taker_ != nullptr;
         release(event.type() == QEvent::TouchCancel);
@@ -217,8 +217,8 @@ void GestureRouter::take(Target target, Phase phase) {
     const QScopedValueRollback guard(cancellingControls_, true);
     if (QQuickItem* grabber = window_.mouseGrabberItem())
         grabber->ungrabMouse();
-    if (byTouch_) {
-        QTouchEvent cancel(QEvent::TouchCancel, QPointingDevice::primaryPointingDevice());
+    if (touchScreen_) {
+        QTouchEvent cancel(QEvent::TouchCancel, touchScreen_);
         QCoreApplication::sendEvent(&window_, &cancel);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+class QPointingDevice;
 class QQuickWindow;
 class QTouchEvent;
 class QWheelEvent;
@@ -65,7 +66,7 @@ private:
     double fingerDistance_ = 0;
     bool moved_ = false;
     bool onButton_ = false;
-    bool byTouch_ = false;
+    const QPointingDevice* touchScreen_ = nullptr; ///< Null while the mouse is the finger.
     bool cancellingControls_ = false;
     Lifetime longPress_;
 };

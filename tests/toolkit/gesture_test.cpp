@@ -33,6 +33,7 @@ TEST_F(GestureTest, APanTakesTheTouchFromACardButNotFromAButton) {
     finger::drag({50, 50}, {150, 50}, 200ms);
     finger::touchDrag({50, 50}, {150, 50}, 200ms);
     EXPECT_EQ(moved, QPointF(200, 0));
+    EXPECT_FALSE(view.child("card").get("down").toBool());
     finger::drag({50, 150}, {150, 150}, 200ms);
     finger::drag({50, 20}, {50, 80}, 200ms);
     finger::touchDrag({50, 50}, {51, 50}, 50ms);

@@ -10,6 +10,7 @@
 #include "orders/schedule_page.h"
 #include "orders/stage_tag.h"
 #include "shell/menus.h"
+#include "shell/page_sheet.h"
 
 namespace tavo {
 namespace {
@@ -98,6 +99,13 @@ void 账单详情::完成流水编辑() {
     entry->新建流水发送通知信息();
     if (const auto schedule = 关联档期(); schedule && entry->isIncome())
         通知::根据档期判断是否第一次收款发送新建订单通知(*schedule);
+}
+
+void 账单详情::socket同步信息刷新页面(企业版刷新分类 category) {
+    // An order that is handed to somebody else takes its figures and its quote along.
+    const auto schedule = 关联档期();
+    if (category == 企业版刷新分类::档期数据同步 && schedule && !ownsSchedule(*schedule))
+        refreshFigures();
 }
 
 void 账单详情::reportMissingEntry() {
@@ -190,13 +198,16 @@ void 账单详情::查看档期下订单func() {
         return;
     if (!mayViewSchedule(*schedule))
         return 设置档期(); // It has been handed to somebody else meanwhile.
-    ui::create<账单记录详情>(*this).closing.listen(lifetime(), [this] { 修改金额带动账目收支变化(); });
+    openSheet<账单记录详情>(*this, *this).closing.listen(lifetime(), [this] { 修改金额带动账目收支变化(); });
 }
 
 void 账单详情::修改报价func() {
-    const auto showTotal = [this](const QString& total) { 报价表金额.countTo(parseDouble(total).value_or(0)); };
+    const auto showTotal = [this](const QString& total) {
+        报价表金额.countTo(parseDouble(total).value_or(0));
+        打开小标签(关联档期(), 签单显示效果);
+    };
     if (const auto schedule = requireSchedule(scheduleCode_, ownsSchedule))
-        ui::create<底部栏修改报价>(*schedule, guard(showTotal));
+        openSheet<底部栏修改报价>(*this, *schedule, guard(showTotal));
 }
 
 } // namespace tavo

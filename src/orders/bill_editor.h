@@ -17,6 +17,8 @@ public:
     void 取消关联订单();
     void 完成流水编辑();
 
+    void socket同步信息刷新页面(企业版刷新分类 category) override;
+
     /// The entries of the linked schedule.
     List<账单流水> Getdqx全部流水() const;
 

@@ -111,7 +111,11 @@ void 账单记录详情::添加关闭回调(const Lifetime& owner, std::function
 }
 
 void 账单记录详情::替换或者打开账单记录详情(const 账单流水& entry) {
-    (zd && zd->alive() ? *zd : openPage<账单详情>()).修改流水(entry);
+    if (!zd || !zd->alive()) {
+        zd = &openPage<账单详情>();
+        editorOpened(*zd);
+    }
+    zd->修改流水(entry);
     close();
 }
 

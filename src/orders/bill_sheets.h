@@ -52,6 +52,9 @@ public:
     /// Those of the page's schedule. A tap on one loads it into that page.
     explicit 账单记录详情(账单详情& page);
 
+    /// Raised with the bill page that a tap on an entry has opened.
+    Event<UiBase&> editorOpened;
+
     /// When the sheet closes, `callback` gets the entries that are left, if `owner` still lasts.
     void 添加关闭回调(const Lifetime& owner, std::function<void(const List<账单流水>&)> callback);
 

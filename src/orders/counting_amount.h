@@ -17,6 +17,13 @@ public:
         write(amount);
     }
 
+    /// The same without thousands separators.
+    void showUngrouped(double amount) {
+        count_.reset();
+        shown_ = amount;
+        label_.setMarkup(withSmallDecimals(formatFixed(amount)));
+    }
+
     /// From the amount that is shown.
     void countTo(double amount) {
         count_.reset();

@@ -6,21 +6,19 @@
 #include "platform/number_format.h"
 #include "shell/input_helpers.h"
 
-#include <cmath>
-
 namespace tavo {
 namespace {
 
 /// False, and no entry is made, unless the amount is a number above 0.
 bool recordBill(const 档期信息& schedule, 账单流水::流水类型 type, const QString& amount, const QString& note) {
     const double yuan = parseDouble(amount).value_or(0);
-    if (!std::isfinite(yuan) || yuan <= 0)
+    if (yuan <= 0)
         return false;
     const auto bill = std::make_shared<账单流水>();
     bill->所属档期码 = schedule.code();
     bill->流水的类型 = type;
     bill->金额 = yuan;
-    bill->备注 = note.isEmpty() ? "" : note;
+    bill->备注 = note.isEmpty() ? "" : note; // Stored as empty, never as null.
     saveInfo().总账单流水.push_back(bill);
     bill->saveAndAnnounce();
     bill->新建流水发送通知信息();

@@ -1,6 +1,7 @@
 #include "orders/order_face.h"
 
 #include "browse/search_page.h"
+#include "data/game_manager.h"
 #include "orders/order_page.h"
 #include "orders/schedule_access.h"
 #include "orders/schedule_page.h"
@@ -8,6 +9,14 @@
 #include "shell/text_helpers.h"
 
 namespace tavo {
+namespace {
+
+void refreshSearch() {
+    if (auto* search = UIManager::Sl实例->find<主页搜素页面>())
+        search->刷新搜索();
+}
+
+} // namespace
 
 void OrderFace::处理档期信息(const std::shared_ptr<档期信息>& schedule) const {
     const bool open = mayViewSchedule(*schedule);
@@ -42,15 +51,16 @@ void OrderFace::setMasked(bool masked) const {
 }
 
 void openFromCard(const std::shared_ptr<档期信息>& schedule, Action ownClosed) {
-    档期详情主页* page = openSchedule(schedule, [] {
-        if (auto* search = UIManager::Sl实例->find<主页搜素页面>())
-            search->刷新搜索();
-    });
+    档期详情主页* page = openSchedule(schedule, refreshSearch);
     if (!page)
         return;
-    page->Add添加返回回调(UIManager::Sl实例->订单页面->lifetime(), [schedule, ownClosed = std::move(ownClosed)] {
-        if (ownsSchedule(*schedule))
+    const Lifetime& tab = UIManager::Sl实例->订单页面->lifetime();
+    page->Add添加返回回调(tab, [code = schedule->code(), ownClosed = std::move(ownClosed)] {
+        const auto current = saveInfo().总档期.find(code);
+        if (current && ownsSchedule(*current))
             ownClosed();
+        else if (current && !mayViewSchedule(*current))
+            refreshSearch(); // It has been handed over, and its card there still shows the figures.
     });
 }
 

@@ -16,7 +16,7 @@ namespace tavo {
     _loop流表.onScrolled([this] { pinMonth(); });
 
     ui::Button(child("切换到日历")).onClick([this] { showCalendar(true); });
-    ui::Button(child("切换到流表")).onClick([this] { showCalendar(false); });
+    ui::Button(child("切换到流表")).onClick([this] { 切换到流表func(); });
     ui::Button(child("滚到今天")).onClick([this] { 流表滚到当日最近(); });
     for (const char* name : {"创建档期", "创建档期_流下附属"})
         ui::Button(child(name)).onClick([this] { 执行创建档期(); });

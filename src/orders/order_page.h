@@ -22,6 +22,7 @@ private:
 
     Task<> 获取全部订单并且刷新();
     void showCalendar(bool calendar);
+    void 切换到流表func() { showCalendar(false); }
     void 流表滚到当日最近();
     void pinMonth();
     void 执行创建档期();

@@ -3,9 +3,7 @@
 #include "data/game_manager.h"
 #include "orders/schedule_access.h"
 #include "orders/stage_tag.h"
-#include "shell/money_text.h"
 #include "shell/text_helpers.h"
-#include "toolkit/tween.h"
 
 namespace tavo {
 namespace {
@@ -55,21 +53,14 @@ void 档期详情主页::初始化卡片信息() {
 
 void 档期详情主页::刷新报价已收() {
     Dq = Get档期信息();
-    counting_.reset();
-    shownQuote_ = Dq->报价表.get报价总价();
-    报价.setMarkup(withSmallDecimals(formatFixed(shownQuote_)));
-    已收.setMarkup(withSmallDecimals(formatFixed(Dq->计算该档期收款())));
+    报价.showUngrouped(Dq->报价表.get报价总价());
+    已收.showUngrouped(Dq->计算该档期收款());
     打开小标签(Dq, 小标签组);
 }
 
 void 档期详情主页::countQuoteTo(double total) {
     打开小标签(Get档期信息(), 小标签组);
-    counting_.reset();
-    const auto show = [this](double value) {
-        shownQuote_ = value;
-        报价.setMarkup(moneyText(value));
-    };
-    counting_.start(ui::tween(shownQuote_, total, 400ms, show, ui::Ease::InQuad));
+    报价.countTo(total);
 }
 
 void 档期详情主页::设置信息卡片() {
@@ -78,7 +69,7 @@ void 档期详情主页::设置信息卡片() {
         return Dq->档期时间未定() ? "未定档期" : Dq->档期办事日期.toString(pattern);
     };
     const auto [first, second] = Dq->根据表单类型获取2个主要人名();
-    setText("页面标题", date("yyyy/MM/dd") + " " + first + "&" + second);
+    顶部档期标题.setText(date("yyyy/MM/dd") + " " + first + "&" + second);
     setText("归属人昵称", lastLetter(Dq->归属人当前昵称));
     setText("阳历", date("D"));
     setText("农历", Dq->档期办事日期_农历());

@@ -1,6 +1,7 @@
 // The page of one schedule: its money, its people and its notes, and the ways to change them.
 #pragma once
 
+#include "orders/counting_amount.h"
 #include "orders/edit_order_page.h"
 #include "shell/page.h"
 #include "shell/tabs.h"
@@ -34,6 +35,7 @@ private:
 
     void recordBill();
     void showBills();
+    void redrawAfter(UiBase& billPage);
     void edit(修改订单信息::Card card);
     void 创建_修改报价();
     void 创建_点赞列表();
@@ -45,8 +47,9 @@ private:
     void 删除订单();
     void deleteSchedule();
 
-    ui::Label 报价 = child("报价");
-    ui::Label 已收 = child("已收");
+    ui::Label 顶部档期标题 = child("页面标题");
+    CountingAmount 报价 = child("报价");
+    CountingAmount 已收 = child("已收");
     ui::Label 小标签组 = child("小标签组");
     ui::Button 更多3个点 = child("更多3个点");
     ui::Button 记一笔 = child("记一笔");
@@ -57,8 +60,6 @@ private:
 
     std::shared_ptr<档期信息> Dq;
     Action 删除档期的返回回调;
-    double shownQuote_ = 0;
-    Lifetime counting_;
 };
 
 /// Opens the schedule's page. Null, after a dialog, when the schedule is gone or the user may not see into it.

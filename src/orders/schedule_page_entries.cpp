@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/native.h"
 #include "shell/menus.h"
+#include "shell/page_sheet.h"
 
 namespace tavo {
 namespace {
@@ -58,17 +59,28 @@ void 档期详情主页::recordBill() {
     if (!schedule)
         return;
     auto& page = openPage<账单详情>();
-    page.Add添加返回回调(lifetime(), [this] {
-        // The bill's page leads to this order once more, where it may have been edited, transferred or deleted.
-        const auto current = saveInfo().总档期.find(Dq->code());
-        current&& mayViewSchedule(*current) ? 初始化卡片信息() : 透明关闭();
-    });
+    redrawAfter(page);
     page.设置关联档期(*schedule);
 }
 
 void 档期详情主页::showBills() {
-    ui::create<账单记录详情>(账单流水::查看该档期下的所有账(*Dq))
-        .添加关闭回调(lifetime(), [this](const List<账单流水>&) { 刷新报价已收(); });
+    const auto schedule = requireSchedule(Dq->code(), mayViewSchedule);
+    if (!schedule)
+        return;
+    auto& sheet = openSheet<账单记录详情>(*this, 账单流水::查看该档期下的所有账(*schedule));
+    sheet.添加关闭回调(lifetime(), [this](const List<账单流水>&) { 刷新报价已收(); });
+    sheet.editorOpened.listen(lifetime(), [this](UiBase& page) { redrawAfter(page); });
+}
+
+/// A bill's page leads to this order once more, where it may be edited, transferred or deleted.
+void 档期详情主页::redrawAfter(UiBase& billPage) {
+    billPage.Add添加返回回调(lifetime(), [this] {
+        const auto current = saveInfo().总档期.find(Dq->code());
+        if (current && mayViewSchedule(*current))
+            初始化卡片信息();
+        else
+            透明关闭();
+    });
 }
 
 void 档期详情主页::edit(修改订单信息::Card card) {
@@ -81,7 +93,8 @@ void 档期详情主页::edit(修改订单信息::Card card) {
 
 void 档期详情主页::创建_修改报价() {
     if (const auto schedule = requireSchedule(Dq->code(), ownsSchedule))
-        ui::create<底部栏修改报价>(*schedule, guard([this](const QString& total) { countQuoteTo(total.toDouble()); }));
+        openSheet<底部栏修改报价>(*this, *schedule,
+                                  guard([this](const QString& total) { countQuoteTo(total.toDouble()); }));
 }
 
 void 档期详情主页::创建_点赞列表() {

@@ -40,7 +40,7 @@ bool isHorizontal(const ui::Pan& pan) {
                                          .pan = [this](const ui::Pan& pan) { drag(pan); },
                                          .panEnd = [this](const ui::Pan& pan) { release(pan); }}) {
     for (Calendar* calendar : {&Calendar1, &Calendar2, &Calendar3})
-        markSchedules(*calendar);
+        初始化日历对档期的显示(*calendar);
     ui::Button(root.child("打开年月选择")).onClick([this] { pickMonth(); });
     ui::Button(root.child("跳转至今日")).onClick([this] { 跳转至今日(); });
     ui::Button(root.child("上个月")).onClick([this] { Calendar2.OnLastButtonClick(); });
@@ -48,7 +48,7 @@ bool isHorizontal(const ui::Pan& pan) {
 }
 
 /// One pass over the schedules serves all the days of a redraw.
-void 滑动日历::markSchedules(Calendar& calendar) {
+void 滑动日历::初始化日历对档期的显示(Calendar& calendar) {
     const Lifetime& owner = 滑动日期父对象.lifetime();
     const auto codes = std::make_shared<CodesByDay>();
     calendar.redrawing.listen(owner, [codes](DateTime firstDay) { *codes = schedulesOfGrid(firstDay); });

@@ -22,7 +22,7 @@ public:
     void 滑动右_月份减() { 跳转至某月(Calendar2.m_selectDT.addMonths(-1)); }
 
 private:
-    void markSchedules(Calendar& calendar);
+    void 初始化日历对档期的显示(Calendar& calendar);
     void pickMonth();
     void drag(const ui::Pan& pan);
     void release(const ui::Pan& pan);

@@ -1,3 +1,4 @@
+#include "link/refresh_handlers.h"
 #include "order_journey.h"
 #include "orders/bill_editor.h"
 #include "orders/bill_rules.h"
@@ -224,6 +225,39 @@ TEST_F(Bills, TheEditorChangesTheQuoteLoadsAnotherEntryAndClosesWithItsOrder) {
     EXPECT_EQ(bill(expense)->所属档期码, "");
 }
 
+TEST_F(Bills, TheOrderShowsWhatWasEditedFromItsBillList) {
+    Device& user = logIn(demo::staff);
+    const QString order = addOrder(), code = addBill(500, order);
+    openSchedule(local(order));
+    user.tap({"查看档期流水详情", qPrintable(code)});
+    typeAmount(user, "0");
+    user.tap("确定");
+    EXPECT_TRUE(user.reads("已收", "5000.00"));
+}
+
+TEST_F(Bills, AnOrderThatIsTakenAwayLeavesNoFiguresOnScreen) {
+    Device& user = logIn(demo::staff);
+    const QString order = addOrder(), code = addBill(500, order);
+    const auto handTo = [&](const demo::Account& member) {
+        档期信息 copy = *local(order);
+        copy.归属账号 = member.phone;
+        其他用户修改调用刷新功能::apply(
+            企业版Socket通讯内容Json::toAll(企业版刷新分类::档期数据同步, {json::write(copy)}));
+    };
+    openPage<账单详情>().修改流水(*bill(code));
+    EXPECT_TRUE(user.reads("报价表金额", "12,800.00"));
+    handTo(demo::owner);
+    EXPECT_TRUE(user.reads("报价表金额", "***"));
+    user.back();
+
+    handTo(demo::staff);
+    openSchedule(local(order));
+    user.tap("查看档期流水详情");
+    EXPECT_TRUE(user.sees("账单记录详情"));
+    handTo(demo::owner);
+    EXPECT_TRUE(user.misses("账单记录详情"));
+}
+
 using BillsGallery = Journey;
 
 TEST_F(BillsGallery, Pages) {
@@ -240,6 +274,54 @@ TEST_F(BillsGallery, Pages) {
     user.back();
     user.tap("创建新账单");
     user.screenshot("记一笔");
+}
+
+using ExtremesGallery = Bills;
+
+TEST_F(ExtremesGallery, EmptyListsAndLongTexts) {
+    Device& user = logIn(demo::staff);
+    user.tap("账单");
+    user.screenshot("空-账单");
+    user.tap("订单");
+    user.screenshot("空-日历");
+    user.tap("切换到流表");
+    user.screenshot("空-流表");
+
+    const QString text = QString("阿卜杜热合曼·买买提艾力").repeated(4), code = addOrder(text);
+    档期信息& order = *local(code);
+    order.档期办事日期 = {2024, 12, 28};
+    order.报价表.快捷修改总报价(2147483647);
+    order.信息表.新娘 = order.信息表.酒店 = order.信息表.新娘地址 = text;
+    order.信息表.备注 = {{text, text.repeated(3)}, {text + "2", ""}, {"三" + text, ""}};
+    const QString entry = addBill(99999999, code);
+    bill(entry)->备注 = bill(entry)->账单所属账号_昵称 = text;
+    addBill(-99999999, code);
+
+    user.tap({"切换到日历", "切换到流表"});
+    user.screenshot("长-流表");
+    user.tap("进入档期详情");
+    user.screenshot("长-详情");
+    user.tap("更多3个点");
+    user.screenshot("长-更多");
+    user.tap("转移订单");
+    user.screenshot("长-转让");
+    user.back();
+    user.tap("编辑备注");
+    user.screenshot("长-备注");
+    user.back();
+    user.tap("信息卡片Btn");
+    user.screenshot("长-基本信息");
+    user.back();
+    user.tap("查看档期流水详情");
+    user.screenshot("长-账单记录");
+    user.back();
+    user.back();
+    user.tap("账单");
+    user.screenshot("长-账单");
+    user.tap(entry);
+    user.screenshot("长-账目");
+    user.tap({"编辑", "更多"});
+    user.screenshot("长-修改账目");
 }
 
 } // namespace

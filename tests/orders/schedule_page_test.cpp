@@ -144,6 +144,16 @@ TEST_F(SchedulePage, ClosesItselfOnceTheOrderIsDeleted) {
     EXPECT_FALSE(stored(code));
 }
 
+TEST_F(SchedulePage, AnOrderTransferredFromTheSearchIsMaskedThere) {
+    user = &logIn(demo::staff);
+    addOrder();
+    user->tap({"订单", "搜索档期"});
+    user->type("搜索框", "陈");
+    user->key(Qt::Key_Return);
+    user->tap({"软件次页面 > 进入档期详情", "更多3个点", "转移订单", demo::administrator.nickname, "对话框 > 确定"});
+    EXPECT_TRUE(user->sees("软件次页面 > 已收 ***"));
+}
+
 TEST_F(SchedulePage, TheDateAndTheTimeArePicked) {
     open();
     user->tap({"信息卡片Btn", "修改档期日期"});

@@ -75,8 +75,8 @@ Tappable {
 
         Rectangle { width: parent.width; height: 1; color: Theme.hairline }
         Icon { objectName: "酒店图标"; x: -2; y: (parent.height - height) / 2; name: "place"; size: 15; color: Theme.secondary; visible: hotel.text !== "" }
-        Caption { id: hotel; objectName: "酒店"; x: 16; width: parent.width - x - 158; height: parent.height; size: control.compact ? Theme.tiny : Theme.small }
-        Line { x: quote.x - width - 3; height: parent.height; size: Theme.tiny; color: Theme.secondary; text: "报价" }
+        Caption { id: hotel; objectName: "酒店"; x: 16; width: Math.max(0, quoteCaption.x - x - 8); height: parent.height; size: control.compact ? Theme.tiny : Theme.small }
+        Line { id: quoteCaption; x: quote.x - width - 3; height: parent.height; size: Theme.tiny; color: Theme.secondary; text: "报价" }
         Line { id: quote; objectName: "报价"; x: share.x - width - 8; y: -1; height: parent.height; size: 18; color: "#4C4C4C" }
         Line { id: share; objectName: "已收百分比"; x: parent.width - width; height: parent.height; size: Theme.tiny; color: Theme.secondary }
     }

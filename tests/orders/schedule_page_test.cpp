@@ -158,7 +158,9 @@ TEST_F(SchedulePage, TheDateAndTheTimeArePicked) {
     open();
     user->tap({"信息卡片Btn", "修改档期日期"});
     EXPECT_TRUE(user->sees("日历 > 2024年5月"));
-    user->tap({"Calendar2 > 2024-05-18", "确认日期"});
+    user->drag("日历 > Container", {-0.48 * user->place("日历 > Container").width(), 0});
+    EXPECT_TRUE(user->sees("日历 > 2024年6月"));
+    user->tap({"Calendar2 > 2024-05-27", "Calendar2 > 2024-05-18", "确认日期"});
     EXPECT_TRUE(user->reads("档期日期", "2024年05月18日"));
     user->tap({"修改仪式时间", "小时 > 09", "全屏弹窗 > 确认", "保存"});
     EXPECT_TRUE(user->sees("总滑动页面 > 09:30"));

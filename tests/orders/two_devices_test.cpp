@@ -78,6 +78,7 @@ TEST_F(TwoDevices, AnOrderIsCreatedPaidAndCompleted) {
 
     setClock({2024, 5, 1, 9, 0});
     staff.tap("底部导航 > 订单");
+    EXPECT_TRUE(staff.sees("进入档期详情 > 完成"));
     openOrder(staff);
     EXPECT_TRUE(staff.reads("小标签组", "完成"));
 }

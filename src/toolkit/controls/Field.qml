@@ -17,6 +17,8 @@ T.TextField {
     leftPadding: bare ? 0 : glyph ? 42 : 14
     rightPadding: bare ? 0 : 14
     verticalAlignment: TextInput.AlignVCenter
+    // At rest a long text shows its beginning.
+    autoScroll: activeFocus
     font.family: Theme.family
     font.pixelSize: Theme.body
     color: Theme.ink

@@ -15,10 +15,9 @@ Page {
 
         Layout.fillWidth: true
         Layout.preferredWidth: Math.max(90, amount.implicitWidth)
-        clip: true
 
         Caption { id: caption; size: Theme.tiny }
-        MarkupLabel { id: amount; size: 17; bold: true }
+        MarkupLabel { id: amount; size: 17; bold: true; transformOrigin: Item.Left; scale: Math.min(1, parent.width / implicitWidth) }
     }
 
     title: editing ? "修改账目" : "记一笔"

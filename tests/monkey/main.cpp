@@ -4,6 +4,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "services/demo/demo.h"
+#include "services/store/store.h"
 #include "support/process.h"
 #include "support/seeded.h"
 
@@ -38,6 +39,18 @@ int roam(Monkey& monkey, int steps) {
     return done;
 }
 
+void offerUpdate(services::LocalServices& server) {
+    server.putObject("app/Tavo.apk", QByteArray(2'000'000, 'p'));
+    server.announceUpdate(99, "app/Tavo.apk");
+}
+
+void useUpDevices(services::LocalServices& server, const demo::Account& account) {
+    server.withStore([&](services::Store& store) {
+        for (int i = 0; i < services::Accounts::deviceLimit; ++i)
+            store.accounts.bindDevice(account.phone, {format("old{0}", i), "旧手机", "<b>", i});
+    });
+}
+
 void live(const QString& folder, int steps, quint32 seed, int life) {
     Dice dice(seed * 1000 + life);
     const std::array accounts{demo::owner, demo::administrator, demo::staff};
@@ -50,14 +63,18 @@ void live(const QString& folder, int steps, quint32 seed, int life) {
         removeFolder(world);
     trail("life {0} of seed {1}, as {2}", life, seed, account.phone);
     services::LocalServices server(world + "/services", seeded(services::Seed::Demo));
-    if (dice.oneIn(12))
-        server.announceUpdate(99, "missing.apk");
+    if (dice.oneIn(10))
+        offerUpdate(server);
+    if (life > 0 && dice.oneIn(6))
+        useUpDevices(server, account);
     Device device({.settingsFile = server.settingsPath(), .dataFolder = world + "/phone", .agreed = !dice.oneIn(8)});
 
     Monkey monkey(dice, server, device, folder, account.phone);
     report("steps", QString::number(roam(monkey, steps)));
     for (const QString& name : allTemplates())
         report(monkey.reached().contains(name) ? "reached" : "missed", name);
+    for (const auto& r : server.scriptRequests()) report("script", r.path.section('/', -1)); // TEMP
+    for (const auto& r : server.frames()) report("script", QString::number(r.kind)); // TEMP
 }
 
 } // namespace

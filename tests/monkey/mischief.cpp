@@ -1,6 +1,7 @@
 #include "monkey/mischief.h"
 
 #include "data/game_manager.h"
+#include "link/agreement_type.h"
 #include "monkey/trail.h"
 
 namespace tavo::test {
@@ -15,6 +16,7 @@ void Mischief::strike() {
              trail("the socket drops");
              server_.dropConnections();
          }},
+        {1, [&] { loseFrames(); }},
         {0.1,
          [&] {
              trail("the socket server stops");
@@ -26,9 +28,19 @@ void Mischief::strike() {
 
 void Mischief::relent() {
     server_.clearFaults();
-    server_.forgetReceived();
+    if (std::exchange(losingFrames_, false))
+        server_.dropConnections();
     if (std::exchange(stopped_, false))
         server_.startSocketServer();
+}
+
+/// As a connection does that is dead, before either side knows.
+void Mischief::loseFrames() {
+    trail("the socket loses frames, and will drop");
+    server_.ignoreFrames(qint32(AgreementType::验证码));
+    for (auto kind = qint32(AgreementType::TavOLogin); kind <= qint32(AgreementType::TavO获取权限验证); ++kind)
+        server_.ignoreFrames(kind);
+    losingFrames_ = true;
 }
 
 void Mischief::disturbRequests() {

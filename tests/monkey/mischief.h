@@ -18,11 +18,13 @@ public:
 
 private:
     void disturbRequests();
+    void loseFrames();
     void disturbPhone();
 
     Dice& dice_;
     services::LocalServices& server_;
     Device& device_;
+    bool losingFrames_ = false;
     bool stopped_ = false;
 };
 

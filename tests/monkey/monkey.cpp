@@ -130,7 +130,7 @@ void Monkey::use(const Control& control) {
         type(control, dice_.oneIn(3) ? fittingText(control) : anyText(dice_));
     } else if (control.kind == Control::Kind::Draggable) {
         trail("drag {0}", control.key);
-        finger::drag(centre, anyPoint(), 60ms);
+        finger::drag(centre, dice_.oneIn(3) ? centre + QPointF(0, 400) : anyPoint(), dice_.oneIn(3) ? 300ms : 60ms);
     } else if (dice_.oneIn(12)) {
         trail("hold {0}", control.key);
         finger::press(centre);

@@ -6,6 +6,8 @@
 #include "link/messages.h"
 #include "platform/native.h"
 
+#include <QScopeGuard>
+
 namespace tavo {
 namespace {
 
@@ -45,9 +47,8 @@ Task<> deleteAndQuit() {
 
 Task<> 注销账号::func提交注销() {
     加载中.show();
-    const bool accepted = co_await check_.verify();
-    加载中.hide();
-    if (accepted)
+    const auto unveil = qScopeGuard([veil = 加载中] { veil.hide(); });
+    if (co_await check_.verify())
         appLifetime().start(deleteAndQuit());
     else
         IdentityCheck::tellWrongCode();

@@ -8,6 +8,8 @@
 #include "link/scripts.h"
 #include "platform/json/value.h"
 
+#include <QScopeGuard>
+
 namespace tavo {
 namespace {
 
@@ -36,6 +38,7 @@ DeviceKind kindOf(int type) {
 }
 
 Task<> 修改移动端设备::初始化设备() {
+    const auto stopSpinner = qScopeGuard([spinner = 加载中] { spinner.hide(); });
     const QString reply = co_await 功能相关::访问Php("zvtavo/qiye/ZhangHao/GetMyMobileDevice.php",
                                                      {{"tel", GameManager::Sl实例->用户账号()}});
     for (const json::Value& device : json::Value::parse(reply).elements()) {
@@ -48,7 +51,6 @@ Task<> 修改移动端设备::初始化设备() {
         ui::Label(row.child("平台")).setText(kind.name);
         ui::Button(row.child("移除")).onClick([this, row] { 移除设备(row); });
     }
-    加载中.hide();
 }
 
 void 修改移动端设备::移除设备(const ui::Item& 行) {

@@ -4,6 +4,7 @@
 #include "data/game_manager.h"
 #include "link/messages.h"
 #include "platform/callback_registry.h"
+#include "platform/error.h"
 #include "shell/device.h"
 #include "shell/text_helpers.h"
 
@@ -13,7 +14,11 @@ namespace {
 Task<bool> serverAccepts(QString code) {
     const Promise<bool> reply;
     s字符串回调调用字典::添加方法<bool>("TavO获取权限验证", [reply](bool accepted) { reply.resolve(accepted); });
-    sendMessage(AgreementType::TavO获取权限验证, {code});
+    sendRequest(AgreementType::TavO获取权限验证, {code}, [reply] {
+        if (!reply.settled())
+            设备硬件调用::发送吐司(replyLostText);
+        reply.reject(std::make_exception_ptr(Error(replyLostText)));
+    });
     co_return co_await reply;
 }
 

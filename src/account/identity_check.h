@@ -19,6 +19,7 @@ public:
     Event<const QString&> codeSent;
 
     /// Whether the server accepts what the field holds now. It may be awaited beyond the life of the form.
+    /// When the reply is lost with the connection, the user is told so and this throws.
     Task<bool> verify() const;
 
     static void tellWrongCode() { 验证码失败提示("验证码不正确！"); }

@@ -76,14 +76,21 @@ void 注册与重置页面::注册func() {
     if (!统一检查())
         return;
     const QString company = 公司名称.text().isEmpty() ? "Zorvek智能Korun" : 公司名称.text();
-    sendMessage(AgreementType::TavO注册, {电话.text(), 密码1.text(), company, 验证码.text()});
-    无进度加载.show();
+    submit(AgreementType::TavO注册, {电话.text(), 密码1.text(), company, 验证码.text()});
 }
 
 void 注册与重置页面::重置密码Func() {
     if (!统一检查())
         return;
-    sendMessage(AgreementType::TavO重置密码, {电话.text(), 密码1.text(), 验证码.text()});
+    submit(AgreementType::TavO重置密码, {电话.text(), 密码1.text(), 验证码.text()});
+}
+
+void 注册与重置页面::submit(AgreementType kind, const QStringList& fields) {
+    sendRequest(kind, fields, guard([this] {
+                    if (无进度加载.shown())
+                        设备硬件调用::发送吐司(replyLostText);
+                    无进度加载.hide();
+                }));
     无进度加载.show();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "account/sms_code_button.h"
+#include "link/agreement_type.h"
 #include "shell/page.h"
 
 namespace tavo {
@@ -34,6 +35,7 @@ private:
     Task<> 发送验证码();
     void 注册func();
     void 重置密码Func();
+    void submit(AgreementType kind, const QStringList& fields);
 
     Mode mode_;
     ui::Toggle 协议开关 = child("协议开关");

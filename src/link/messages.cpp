@@ -43,6 +43,10 @@ void sendMessage(AgreementType kind, const QStringList& fields) {
     Cache::SendCallbalck(frameOf(kind, fields));
 }
 
+void sendRequest(AgreementType kind, const QStringList& fields, Action tooLate) {
+    link().queue.add(frameOf(kind, fields), [tooLate] { link().whenConnectionEnds(tooLate); });
+}
+
 void sendMessageNow(AgreementType kind, const QStringList& fields, Action sent) {
     Cache::SendCallbalck(frameOf(kind, fields), std::move(sent));
 }

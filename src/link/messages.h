@@ -16,6 +16,13 @@ namespace tavo {
 /// Replies come through `s字符串回调调用字典` (codes, shares) or `screens().login` (login, registration, reset).
 void sendMessage(AgreementType kind, const QStringList& fields);
 
+/// The same for a message whose reply the user waits for. `tooLate` runs when the connection that carried it ends,
+/// whether or not the reply has come: from then on none can.
+void sendRequest(AgreementType kind, const QStringList& fields, Action tooLate);
+
+/// What the user is told of a reply that was lost in this way.
+inline constexpr const char* replyLostText = "网络连接已断开，请重试";
+
 /// Sends ahead of the queue and runs `sent` once the message is out. With the link down, the message is kept for
 /// later and `sent` never runs.
 void sendMessageNow(AgreementType kind, const QStringList& fields, Action sent);

@@ -137,6 +137,8 @@ void StartSockets::closeConnection() {
     queue.connectionEnded();
     for (const auto& link : std::exchange(psdLinks_, {}))
         link.resolve(QString());
+    for (const Action& action : std::exchange(atConnectionEnd_, {}))
+        runLogged(action);
 }
 
 } // namespace tavo

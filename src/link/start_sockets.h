@@ -50,6 +50,9 @@ public:
     /// Leaves the connection open, but lets its end pass in silence.
     void retire();
 
+    /// Runs the action once, when the present connection has ended.
+    void whenConnectionEnds(Action action) { atConnectionEnd_.push_back(std::move(action)); }
+
     /// Gives the reply to the PSD link request that has just gone out. Replies name no plan: they answer in order.
     void expectPsdLink(Promise<QString> link);
     void answerPsdLink(const QString& link);
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<WaitingOverlay> connectingOverlay_;
     Promise<bool> attemptOutcome_;
     std::deque<Promise<QString>> psdLinks_;
+    std::vector<Action> atConnectionEnd_;
     bool heartbeatRegistered_ = false;
 
     Lifetime lifetime_;

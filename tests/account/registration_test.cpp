@@ -79,6 +79,21 @@ TEST_F(Registration, InvalidFieldsAreHintedAtAndNeverSent) {
     EXPECT_TRUE(user.has("获取验证码", "enabled", true));
 }
 
+TEST_F(Registration, AReplyThatIsLostWithTheConnectionEndsTheWait) {
+    Device& user = start();
+    user.tap("忘记密码");
+    fill(user, demo::staff.phone, "a new one");
+    server.ignoreFrames(1003);
+    user.tap("确定BTN");
+    ASSERT_TRUE(eventually([this] { return !server.frames(1003).isEmpty(); }));
+    server.clearFaults();
+    server.dropConnections();
+
+    user.tap("确定BTN");
+    confirm(user, QString(demo::staff.phone) + "的密码已重置");
+    EXPECT_THAT(user.toasts, testing::Contains("网络连接已断开，请重试"));
+}
+
 TEST_F(Registration, AfterAResetTheNewPasswordLogsIn) {
     Device& user = start();
     user.tap("忘记密码");

@@ -5,7 +5,6 @@
 #include "data/game_manager.h"
 #include "data/schedule.h"
 #include "data/visit.h"
-#include "link/agreement_type.h"
 #include "link/notices.h"
 #include "monkey/material.h"
 #include "monkey/trail.h"
@@ -85,6 +84,7 @@ void Colleague::act() {
         {1, [&] { hidePlan(); }},
         {2, [&] { changeBusinesses(); }},
         {1, [&] { changeRole(); }},
+        {0.15, [&] { removeMember(); }},
         {0.5, [&] { passMaterialRight(); }},
         {0.5, [&] { applyToJoin(); }},
         {2, [&] { sendNotice(); }},
@@ -181,8 +181,11 @@ void Colleague::changeBill() {
 
 void Colleague::announce(企业版刷新分类 category, const QStringList& details) {
     trail("a colleague sends {0} {1}", int(category), details.join(' ').simplified().left(60));
-    const QString body = json::write(企业版Socket通讯内容Json::toAll(category, details));
-    server_.push(GameManager::Sl实例->用户账号(), Frame::withText(qint32(AgreementType::TavO企业版刷新信息), body));
+    send(AgreementType::TavO企业版刷新信息, json::write(企业版Socket通讯内容Json::toAll(category, details)));
+}
+
+void Colleague::send(AgreementType kind, const QString& text) {
+    server_.push(GameManager::Sl实例->用户账号(), Frame::withText(qint32(kind), text));
 }
 
 QString Colleague::anyMember() {
@@ -233,6 +236,19 @@ void Colleague::changeRole() {
     announce(刷新人员信息, {"全部成员", members});
 }
 
+/// It may be the user.
+void Colleague::removeMember() {
+    std::optional<services::Member> member;
+    server_.withStore([&, phone = anyMember()](Store& store) {
+        if (phone != enterprise() && (member = store.enterprises.member(enterprise(), phone)))
+            store.enterprises.removeMember(*member);
+    });
+    if (!member)
+        return;
+    trail("a colleague removes {0}", member->phone);
+    send(AgreementType::TavO企业版_踢出成员, json::write(QStringList{member->phone, member->nickname}));
+}
+
 void Colleague::passMaterialRight() {
     const QString phone = dice_.oneIn(4) ? anyMember() : GameManager::Sl实例->用户账号();
     server_.withStore([&](Store& store) {
@@ -262,8 +278,7 @@ void Colleague::sendNotice() {
     notice.Id = dice_.between(1000, 999'999);
     notice.已读人员 = "";
     trail("a colleague sends a notice of type {0}", notice.类型);
-    server_.push(GameManager::Sl实例->用户账号(), Frame::withText(qint32(AgreementType::TavO企业版解析通知),
-                                                                  json::write(企业版Socket通知内容::toAll(notice))));
+    send(AgreementType::TavO企业版解析通知, json::write(企业版Socket通知内容::toAll(notice)));
 }
 
 } // namespace tavo::test

@@ -1,6 +1,7 @@
 // A second device as the app knows one: it changes what the services store, and its live-sync messages arrive.
 #pragma once
 
+#include "link/agreement_type.h"
 #include "link/live_sync.h"
 #include "monkey/dice.h"
 #include "services/local_services.h"
@@ -30,11 +31,13 @@ private:
     void hidePlan();
     void changeBusinesses();
     void changeRole();
+    void removeMember();
     void passMaterialRight();
     void applyToJoin();
     void sendNotice();
 
     void announce(企业版刷新分类 category, const QStringList& details = {});
+    void send(AgreementType kind, const QString& text);
     QString anyMember();
 
     Dice& dice_;

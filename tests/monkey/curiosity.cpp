@@ -35,6 +35,10 @@ std::vector<double> Curiosity::weigh(const Survey& survey) {
     std::vector<double> weights;
     double best = 0;
     for (const Control& control : survey.controls) {
+        if (!control.item->isEnabled()) {
+            weights.push_back(0);
+            continue;
+        }
         double attraction = 1 / std::pow(1 + uses_.value(control.key), 2);
         if (const QString target = leadsTo_.value(control.key); target != survey.place)
             attraction = std::max(attraction, lossPerStep * promise_.value(target));

@@ -4,6 +4,7 @@
 #include "driver/scene.h"
 #include "monkey/trail.h"
 #include "platform/error.h"
+#include "services/demo/demo.h"
 #include "shell/start_up_load.h"
 #include "shell/ui_manager.h"
 #include "support/seeded.h"
@@ -23,7 +24,7 @@ bool bringInReach(const Control& control) {
 }
 
 bool named(const Control& control, std::initializer_list<const char*> words) {
-    const QString name = control.key.section(':', 1);
+    const QString name = ':' + control.key.section(':', 1);
     return std::ranges::any_of(words, [&](const char* word) { return name.contains(word); });
 }
 
@@ -51,7 +52,7 @@ Monkey::Monkey(Dice& dice, services::LocalServices& server, Device& device, cons
 }
 
 bool Monkey::finished() const {
-    return device_.desktop.quits + device_.desktop.restarts > 0 || stepsOutside_ > mostStepsOutside;
+    return device_.desktop.quits + device_.desktop.restarts > 0 || installing_ || stepsOutside_ > mostStepsOutside;
 }
 
 void Monkey::step() {
@@ -79,6 +80,8 @@ void Monkey::step() {
 Survey Monkey::look() {
     Survey survey = Survey::take();
     reached_ += survey.templates;
+    // An update cannot be declined: its popup stays until the installer has replaced the app.
+    installing_ |= survey.place == "安卓更新下载" && Outbox::records("install").size() > installsBefore_;
     return survey;
 }
 
@@ -104,8 +107,8 @@ void Monkey::act(const Survey& survey) {
         {76, [&] { useControl(survey); }},
         {16, [&] { gesture(); }},
         {4, [&] { back(); }},
-        {hasFields ? 10.0 : 0, [&] { fillIn(survey); }},
-        {survey.place == loginPage ? 50.0 : 0, [&] { logIn(survey); }},
+        {hasFields ? 4.0 : 0, [&] { fillIn(survey); }},
+        {survey.place == loginPage ? 50 : hasFields ? 8.0 : 0, [&] { submit(survey); }},
     });
 }
 
@@ -162,6 +165,8 @@ QString Monkey::fittingText(const Control& field) {
         return server_.lastSmsCode(phone_);
     if (named(field, {"密码"}))
         return demoPassword;
+    if (named(field, {"企业号"}))
+        return services::demo::owner.phone;
     if (named(field, {"账号", "手机", "电话"}))
         return phone_;
     return dice_.among({"林", "草坪", "花间"}) + QString::number(dice_.between(1, 99));
@@ -174,14 +179,29 @@ void Monkey::fillIn(const Survey& survey) {
     }
 }
 
-void Monkey::logIn(const Survey& survey) {
+/// Chance alone would seldom get through a form.
+void Monkey::submit(const Survey& survey) {
     curiosity_.digress();
+    useAny(survey, {"获取验证码", "发送验证码"});
+    for (int wait = 0; wait < 3; ++wait)
+        pace_.idle();
     fillIn(survey);
-    for (const char* name : {":同意协议", ":登录"}) {
-        const auto control = std::ranges::find(survey.controls, loginPage + name, &Control::key);
-        if (control != survey.controls.end() && bringInReach(*control) && !control->item->property("checked").toBool())
-            use(*control);
-    }
+    useAny(survey, {"同意协议", "协议开关"});
+    if (survey.place == loginPage)
+        useAny(survey, {":登录"});
+    else
+        useAny(survey, {"确定", "确认", "保存", "提交", "申请", "上传"});
+}
+
+/// Taps one of the buttons that have such a name and are not on already.
+void Monkey::useAny(const Survey& survey, std::initializer_list<const char*> words) {
+    std::vector<Control> buttons;
+    std::ranges::copy_if(survey.controls, std::back_inserter(buttons), [&](const Control& control) {
+        return control.kind == Control::Kind::Button && named(control, words) && control.item &&
+               !control.item->property("checked").toBool();
+    });
+    if (const Control button = dice_.among(buttons); bringInReach(button))
+        use(button);
 }
 
 QPointF Monkey::anyPoint() {
@@ -235,11 +255,7 @@ void Monkey::goHome() {
 
 /// Some dialogs ignore the back key, and some ask whether to leave.
 void Monkey::retreat(const Survey& survey) {
-    std::vector<Control> answers;
-    std::ranges::copy_if(survey.controls, std::back_inserter(answers), [](const Control& control) {
-        return named(control, {"确定", "取消", "同意", "重试", "返回", "关闭"}) && scene::reachable(control.item);
-    });
-    answers.empty() || dice_.oneIn(2) ? back() : use(dice_.among(answers));
+    dice_.oneIn(2) ? back() : useAny(survey, {"确定", "取消", "同意", "重试", "返回", "关闭"});
     pace_.run(400ms);
 }
 

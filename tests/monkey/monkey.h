@@ -20,7 +20,7 @@ public:
     /// Ends all mischief. Throws unless every wait then ends and the main page or the login page can be reached.
     void goHome();
 
-    /// Whether the app has quit or restarted, or the monkey has locked itself out.
+    /// Whether the app has quit, restarted or been replaced, or the monkey has locked itself out.
     bool finished() const;
 
     const QSet<QString>& reached() const { return reached_; }
@@ -32,7 +32,8 @@ private:
     void useControl(const Survey& survey);
     void use(const Control& control);
     void fillIn(const Survey& survey);
-    void logIn(const Survey& survey);
+    void submit(const Survey& survey);
+    void useAny(const Survey& survey, std::initializer_list<const char*> words);
     void retreat(const Survey& survey);
     void gesture();
     void back();
@@ -51,6 +52,8 @@ private:
     Colleague colleague_{dice_, server_};
     Pace pace_;
     QSet<QString> reached_;
+    std::size_t installsBefore_ = Outbox::records("install").size();
+    bool installing_ = false;
     int stepsOutside_ = 0;
 };
 

@@ -22,7 +22,7 @@ QString templateOf(const QQuickItem* item) {
 }
 
 std::optional<Control::Kind> kindOf(const QQuickItem* item) {
-    if (!item->acceptedMouseButtons().testFlag(Qt::LeftButton) || !item->isEnabled() || item->inherits("QQuickText"))
+    if (!item->acceptedMouseButtons().testFlag(Qt::LeftButton) || item->inherits("QQuickText"))
         return {};
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return Control::Kind::Field;

@@ -21,7 +21,7 @@ struct Survey {
 
     /// The template of the page, tab or popup in front.
     QString place;
-    /// Some may be scrolled away or covered.
+    /// Some may be disabled, scrolled away or covered.
     std::vector<Control> controls;
     QSet<QString> templates;
     /// The template in which a spinner turns; empty when none does.

@@ -42,11 +42,20 @@ std::vector<double> Curiosity::weigh(const Survey& survey) {
         double attraction = 1 / std::pow(1 + uses_.value(control.key), 2);
         if (const QString target = leadsTo_.value(control.key); target != survey.place)
             attraction = std::max(attraction, lossPerStep * promise_.value(target));
+        if (survey.place == favourite_ && !control.key.contains("返回"))
+            attraction = 1;
         best = std::max(best, attraction);
         weights.push_back((attraction + leastAttraction) / alike[control.key]);
     }
     promise_[survey.place] = best;
     return weights;
+}
+
+void Curiosity::chooseFavourite(Dice& dice) {
+    QStringList places = promise_.keys();
+    places.sort();
+    favourite_ = dice.among(places);
+    promise_[favourite_] = 1;
 }
 
 void Curiosity::use(const Control& control) {

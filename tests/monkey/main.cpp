@@ -73,8 +73,6 @@ void live(const QString& folder, int steps, quint32 seed, int life) {
     report("steps", QString::number(roam(monkey, steps)));
     for (const QString& name : allTemplates())
         report(monkey.reached().contains(name) ? "reached" : "missed", name);
-    for (const auto& r : server.scriptRequests()) report("script", r.path.section('/', -1)); // TEMP
-    for (const auto& r : server.frames()) report("script", QString::number(r.kind)); // TEMP
 }
 
 } // namespace

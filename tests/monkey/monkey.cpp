@@ -58,6 +58,8 @@ bool Monkey::finished() const {
 void Monkey::step() {
     const bool inside = UIManager::Sl实例->已登录() && StartUpLoad::instance->done();
     stepsOutside_ = inside ? 0 : stepsOutside_ + 1;
+    if (dice_.oneIn(100))
+        curiosity_.chooseFavourite(dice_);
     if (dice_.oneIn(12))
         mischief_.strike();
     if (inside && dice_.oneIn(8))
@@ -108,7 +110,10 @@ void Monkey::act(const Survey& survey) {
         {16, [&] { gesture(); }},
         {4, [&] { back(); }},
         {hasFields ? 4.0 : 0, [&] { fillIn(survey); }},
-        {survey.place == loginPage ? 50 : hasFields ? 8.0 : 0, [&] { submit(survey); }},
+        {survey.place == loginPage ? 50
+         : hasFields               ? 8.0
+                                   : 0,
+         [&] { submit(survey); }},
     });
 }
 

@@ -8,8 +8,8 @@
 /// The system's font, graphics and media libraries keep allocations until the process ends.
 /// A text field of Qt 6.4 loses its copy of a press when no release follows.
 extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
-    return "leak:libfontconfig\nleak:libglib\nleak:libgst\nleak:libdbus\nleak:_dri.so\nleak:libGLX\nleak:"
-           "libQt6QuickTemplates2\nleak:libpulse\n";
+    return "leak:libfontconfig\nleak:libglib\nleak:libdbus\nleak:_dri.so\nleak:libGLX\n"
+           "leak:libgst\nleak:libpulse\nleak:libsrt\nleak:libQt6QuickTemplates2\n";
 }
 
 extern "C" const char* __lsan_default_options() { // NOLINT(bugprone-reserved-identifier)

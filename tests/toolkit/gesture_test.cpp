@@ -66,6 +66,17 @@ TEST_F(GestureTest, PinchesWithTwoFingersOrTheWheelUnlessCovered) {
     EXPECT_EQ(scale, 1);
 }
 
+TEST_F(Stage, APagerAsHighAsItsWrappedPagesFollowsATurnOfTheScreen) {
+    const ui::Item pager = build(R"(Pager {
+        width: 200; height: tallestPage
+        Label { wrapMode: Text.Wrap; text: 'long '.repeat(90) }
+        Label { wrapMode: Text.Wrap; text: 'word '.repeat(60) }
+    })");
+    const double narrow = pager.height();
+    pager.set("width", 800);
+    EXPECT_LT(pager.height(), narrow / 2);
+}
+
 TEST_F(Stage, AWheelLoopsAndSnaps) {
     const ui::Wheel wheel = build("Wheel { objectName: 'wheel'; y: 200; width: 200 }");
     wheel.setItems({"a", "b", "c", "d", "e", "f", "g", "h"});

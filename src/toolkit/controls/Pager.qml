@@ -13,18 +13,17 @@ Item {
     // For a pager that is as high as what its pages hold.
     readonly property real tallestPage: Math.max(0, ...Array.from(content.children, page => page.implicitHeight))
 
-    function arrange() {
-        for (const page of Array.from(content.children)) {
-            page.width = width
-            page.height = height
-        }
+    // One side at a time: the pager's height may follow from its pages' widths, and must not change those in turn.
+    function impose(side) {
+        for (const page of Array.from(content.children))
+            page[side] = control[side]
     }
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     clip: true
-    onWidthChanged: arrange()
-    onHeightChanged: arrange()
+    onWidthChanged: impose("width")
+    onHeightChanged: impose("height")
 
     Row {
         id: content
@@ -33,6 +32,9 @@ Item {
 
         objectName: "Content"
         x: -control.position * control.width
-        onChildrenChanged: control.arrange()
+        onChildrenChanged: {
+            control.impose("width")
+            control.impose("height")
+        }
     }
 }

@@ -61,7 +61,13 @@ void 登录与注册::onDestroy() {
 }
 
 void 登录与注册::初始化() {
+    loginUnderWay_ = false;
     start(prepare());
+}
+
+void 登录与注册::Set提示文字(const QString& text) {
+    loginUnderWay_ = false;
+    提示文字.setText(text);
 }
 
 Task<> 登录与注册::prepare() {
@@ -124,6 +130,8 @@ QString 登录与注册::formError() const {
 void 登录与注册::发送登录命令() {
     if (const QString error = formError(); !error.isNull())
         return 提示文字.setText(error);
+    if (std::exchange(loginUnderWay_, true))
+        return;
     config().本机默认登录的TEL = 账号inp.text();
     appLifetime().start(secrets::write(账号inp.text(), 密码inp.text()));
 

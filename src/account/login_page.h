@@ -15,7 +15,7 @@ public:
     /// The server has greeted: logs in unaided where that is allowed, and opens the form otherwise.
     void 初始化();
 
-    /// Checks the form and sends the login.
+    /// Checks the form and sends the login, unless one is under way.
     void 发送登录命令();
 
     void logInAfterRegistering(const QString& phone, const QString& password);
@@ -24,7 +24,8 @@ public:
     void Open设备管理();
 
     void 强制同意协议() { 同意协议.setOn(true); }
-    void Set提示文字(const QString& text) { 提示文字.setText(text); }
+    /// The server has refused the login with this text.
+    void Set提示文字(const QString& text);
 
 private:
     void onDestroy() override;
@@ -50,6 +51,7 @@ private:
 
     std::vector<ui::Button> previewExits_;
     std::optional<Duration> lastBackPressedTime;
+    bool loginUnderWay_ = false; ///< The refusal of a second login would undo the session that the first has begun.
 };
 
 } // namespace tavo

@@ -108,7 +108,6 @@ void _1主页看图::加载业务() {
     标签筛选(当前筛选的标签信息);
     _当前查看方案 = Config::排序(_当前查看方案, _方案排序);
     方案列表.refill(std::ssize(_当前查看方案));
-    UIManager::Sl实例->showMainPage();
 }
 
 void _1主页看图::标签筛选(const List<标签信息>& B) {

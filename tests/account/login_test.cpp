@@ -1,4 +1,5 @@
 #include "journey/journey.h"
+#include "link/messages.h"
 #include "services/store/store.h"
 
 #include <QDirIterator>
@@ -33,6 +34,16 @@ TEST_F(Login, HintsAtWhatIsWrongAndThenLetsTheUserIn) {
     submitLogin(user, demo::owner.phone);
     EXPECT_TRUE(user.sees("底部导航"));
     EXPECT_TRUE(user.misses("登录与注册"));
+}
+
+TEST_F(Login, ASecondIsNotSentWhileOneIsUnderWay) {
+    Device& user = start();
+    server.ignoreFrames(1001);
+    submitLogin(user, demo::owner.phone);
+    submitLogin(user, demo::owner.phone, "wrong");
+    sendMessage(AgreementType::心跳检测, {"1"}); // It follows whatever else was sent.
+    ASSERT_TRUE(eventually([this] { return !server.frames(-1001).isEmpty(); }));
+    EXPECT_EQ(server.frames(1001).size(), 1);
 }
 
 TEST_F(Login, ARestartNeedsNoTypingAndNoFileHoldsThePassword) {

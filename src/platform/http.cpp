@@ -86,8 +86,7 @@ public:
 
     ~Exchange() {
         if (reply_) {
-            if (reply_->error() == QNetworkReply::NoError) // Qt warns when a reply is made to fail twice.
-                reply_->abort();
+            reply_->abort();
             reply_->deleteLater();
         }
     }

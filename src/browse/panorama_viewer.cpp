@@ -23,8 +23,8 @@ QPointF centreOf(const ui::Item& item) {
       Fa(std::move(f)),
       当前索引(索引) {
     UIManager::Sl实例->主页看图->_1主页图片缓存.清空缓存图();
-    上一张.onClick([this] { step(-1); });
-    下一张.onClick([this] { step(+1); });
+    上一张.onClick([this] { 切换上一张(); });
+    下一张.onClick([this] { 切换下一张(); });
     全景操作员.双击回调.listen(lifetime(), [this](QPointF point) { 点赞心.likeAt(point); });
     show();
 }
@@ -40,11 +40,15 @@ void 全景放大预览::step(int by) {
     show();
 }
 
-void 全景放大预览::show() {
+void 全景放大预览::检查上下张可用状态() const {
     const qsizetype count = Fa->Get全景集().size();
     上一张.setEnabled(当前索引 > 0);
     下一张.setEnabled(当前索引 + 1 < count);
     页码.setText(format("{0} / {1}", 当前索引 + 1, count));
+}
+
+void 全景放大预览::show() {
+    检查上下张可用状态();
     点赞心.show({Fa, 全景图, 当前索引});
     loading_.reset();
     loading_.start(加载图片并切换至索引());

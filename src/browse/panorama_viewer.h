@@ -14,7 +14,10 @@ public:
 private:
     void onDestroy() override;
 
+    void 切换上一张() { step(-1); }
+    void 切换下一张() { step(+1); }
     void step(int by);
+    void 检查上下张可用状态() const;
     void show();
     Task<> 加载图片并切换至索引();
     Task<Picture> picture() const;

@@ -40,7 +40,10 @@ List<档期信息> 搜索档期(const QString& s) {
         搜索框.setText("");
         搜索框.focus();
     });
-    搜索框.focus();
+    start([this]() -> Task<> {
+        co_await frames(); // Opening a page takes the focus away.
+        搜索框.focus();
+    });
 }
 
 void 主页搜素页面::开始搜索(const QString& s) {

@@ -131,6 +131,7 @@ TEST_F(Search, FindsAPlanThatWasHiddenFromItsMenu) {
     EXPECT_TRUE(user.has("方案列表", "count", shown - 1));
 
     user.tap("索框");
+    EXPECT_TRUE(user.has("搜索框", "activeFocus", true));
     user.type("搜索框", "朱砂");
     EXPECT_TRUE(user.has("方案结果", "count", 1));
     EXPECT_TRUE(user.sees(QString("方案结果 > ") + demo::fullPlan.name));

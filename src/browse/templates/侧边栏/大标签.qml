@@ -11,13 +11,13 @@ Column {
 
     Label { objectName: "标题"; width: bar.width; bold: true }
     Flow {
-        property Component delegate: Chip { width: Math.max(64, implicitWidth) }
+        property Component delegate: Chip { width: Math.max(66, implicitWidth - 2) }
 
         objectName: "Content"
         width: bar.width
         spacing: 10
 
-        Chip { objectName: "全部"; width: 64; text: "全部"; checked: true }
+        Chip { objectName: "全部"; width: 66; text: "全部"; checked: true }
         Caption { visible: bar.empty; text: "还没有标签"; color: Theme.faint }
     }
 }

@@ -2,6 +2,7 @@
 #include "host/outbox.h"
 #include "journey/journey.h"
 #include "shell/company_logo.h"
+#include "shell/ui_manager.h"
 
 namespace tavo::test {
 namespace {
@@ -69,6 +70,20 @@ TEST_F(Personal, PreviewsAndSharesTheMiniProgramEvenWithoutASharePicture) {
     ASSERT_TRUE(eventually([] { return !Outbox::records("share-mini-program").empty(); }));
     EXPECT_TRUE(user.sees(QString("*pages/index?scene=") + demo::owner.phone));
     EXPECT_EQ(Outbox::records("open-mini-program").size(), 1u);
+}
+
+TEST_F(Personal, EveryEntryLeadsToAPageAndTheGuardedOnesCheckTheRightAgain) {
+    Device& user = logIn();
+    user.tap("我的");
+    for (const char* entry : {"意向客户", "完成订单", "上传方案", "公司方案", "标签业务编辑", "传输列表",
+                              "打开小程序后台", "打开分享记录", "打开客户点赞记录"}) {
+        user.tap(QString("我的页 > ") + entry);
+        EXPECT_EQ(UIManager::Sl实例->UI菜单().size(), 1u) << entry;
+        UIManager::Sl实例->清空所有次页();
+    }
+    GameManager::Sl实例->设置企业素材管理员(demo::staff.phone);
+    user.tap("我的页 > 上传方案");
+    EXPECT_TRUE(user.sees("当前没有素材管理权限,请联系企业创始人！"));
 }
 
 using Nickname = Journey;

@@ -34,7 +34,10 @@ QString StorefrontPicture::localFile() const {
 
 Task<> StorefrontPicture::load() const {
     const qint64 before = loaded.cacheKey();
-    if (!co_await 判断oss是否存在(key()))
+    // Until an upload is through, storage holds the former picture, which would overwrite the file being sent.
+    if (!uploading.expired())
+        co_return;
+    if (!co_await 判断oss是否存在(key()) || loaded.cacheKey() != before)
         co_return;
     const Picture stored =
         co_await 下载图片并保存(OssHttps目录头() + key(), localFile(), {.强制检测本地和云的crc64 = true});
@@ -44,7 +47,9 @@ Task<> StorefrontPicture::load() const {
 
 void StorefrontPicture::replace(const Picture& picture) const {
     loaded = picture;
-    appLifetime().start([picture, file = localFile(), key = key()]() -> Task<> {
+    const std::shared_ptr<void> upload = uploading.expired() ? std::make_shared<char>() : uploading.lock();
+    uploading = upload;
+    appLifetime().start([upload, picture, file = localFile(), key = key()]() -> Task<> {
         co_await saveJpeg(picture, file);
         if (!(co_await Q3K里上传文件到阿里云(file, key)).success)
             设备硬件调用::发送吐司("图片上传失败，请重新选择");

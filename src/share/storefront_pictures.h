@@ -15,7 +15,7 @@ struct StorefrontPicture {
     QString key() const;
     QString localFile() const;
 
-    /// Brings `loaded` up to date with storage. Where there is no such object, it stays as it is.
+    /// Brings `loaded` up to date with storage. Without such an object, or during an upload, it stays as it is.
     Task<> load() const;
     /// Takes the picture at once, and stores it on behalf of the app.
     void replace(const Picture& picture) const;
@@ -25,6 +25,7 @@ struct StorefrontPicture {
     Picture& loaded; ///< Null until it has been loaded in this run.
     QString 小程序数据::* address;
     bool 小程序数据::* synced;
+    mutable std::weak_ptr<void> uploading = {}; ///< Held by every upload that is under way.
 };
 
 } // namespace tavo

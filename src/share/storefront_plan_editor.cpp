@@ -90,11 +90,17 @@ void 小程序方案编辑页面::新建标签func(const QString& name) {
         return 设备硬件调用::inform("新建标签出错", "请检查是否有重名小程序标签");
     const int key = smallestFreeId(tags(), &Entry::first);
     tags().add(key, name);
+    saveTags();
+}
+
+void 小程序方案编辑页面::saveTags() {
+    // A later save may take the place of an earlier one, so each reply answers for all the tags.
     小程序数据::同步小程序标签到数据库(guard([this] {
-        // A later save may have taken the place of an earlier one, and answers for its tag too.
-        for (const auto& [id, text] : tags()) {
-            if (!chipOf(id))
-                创建1个标签UI(id, text).set("editing", true);
+        for (const auto& [id, name] : tags()) {
+            if (const ui::Item chip = chipOf(id))
+                ui::Label(chip).setText(name);
+            else
+                创建1个标签UI(id, name).set("editing", true);
         }
     }));
 }
@@ -104,7 +110,7 @@ void 小程序方案编辑页面::修改标签(int 标签ID) {
     const auto rename = [this, 标签ID](const QString& s) {
         tags()[标签ID] = s;
         管理小程序页面::Set同步(false);
-        小程序数据::同步小程序标签到数据库(guard([this, 标签ID, s] { ui::Label(chipOf(标签ID)).setText(s); }));
+        saveTags();
     };
     ui::create<标签信息修改与创建全屏弹窗>(lifetime(), "修改原" + name + "标签名称", name, rename, "小程序标签");
 }

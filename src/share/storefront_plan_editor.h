@@ -24,6 +24,7 @@ private:
     void 当前方案打开关闭标签(int id, bool b);
     void 标签状态切换func(bool b);
     void 新建标签func(const QString& name);
+    void saveTags();
     void 修改标签(int 标签ID);
     void 删除标签(int 标签ID);
 

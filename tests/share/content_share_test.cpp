@@ -3,7 +3,6 @@
 #include "journey/journey.h"
 #include "link/media_transfer.h"
 #include "platform/json/json.h"
-#include "share/content_share_page.h"
 #include "share/share_record.h"
 
 namespace tavo::test {
@@ -11,7 +10,11 @@ namespace {
 
 class ContentShare : public Journey {
 protected:
-    void openComposer() { openPage<档期内容分享页面>(*saveInfo().总档期.find(demo::confirmedOrder.code())); }
+    void openComposer() {
+        user.tap({"小心心", "已归档"});
+        user.tap("已归档_滚动条 > " + demo::confirmedOrder.visitCode());
+        user.tap("前台订单详情 > 分享");
+    }
 
     /// A picture can be chosen once it has loaded.
     void choose(int place) {

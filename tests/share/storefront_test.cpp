@@ -1,6 +1,7 @@
 #include "data/game_manager.h"
 #include "journey/journey.h"
 #include "platform/picture.h"
+#include "share/storefront_pictures.h"
 #include "share/visitor_log.h"
 
 namespace tavo::test {
@@ -114,6 +115,42 @@ TEST_F(Storefront, WithoutItsPlansItCannotBeSynced) {
     user.settle();
     EXPECT_TRUE(user.has("立即同步", "enabled", false));
     EXPECT_TRUE(server.scriptRequests("SyncSR").isEmpty());
+}
+
+TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
+    logIn();
+    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
+    QImage chosen(7, 7, QImage::Format_RGB32);
+    chosen.fill(Qt::red);
+    logo.replace(chosen);
+    finish(logo.load());
+    EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
+    EXPECT_TRUE(eventually([&] { return decodePicture(server.object(logo.key()).value_or("")).width() == 7; }));
+    EXPECT_TRUE(eventually([&] { return logo.uploading.expired(); }));
+}
+
+TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {
+    Device& user = logIn();
+    openStorefront(user);
+    user.desktop.picks.push_back({folder.filePath("missing.jpg")});
+    user.tap({"进入编辑资料", "logo更换"});
+    EXPECT_TRUE(user.sees("无法读取这张图片"));
+    EXPECT_TRUE(user.misses("裁剪图片"));
+    user.back();
+    EXPECT_TRUE(user.has("立即同步", "enabled", false));
+
+    user.tap({"小程序方案展示cell#0 > 编辑", "新建标签"});
+    user.type("inputField", "热门");
+    user.tap({"确认", "编辑模式 > 热门"});
+    user.type("inputField", "当季");
+    user.tap("确认");
+    EXPECT_TRUE(user.sees("编辑模式 > 当季"));
+    user.tap({"编辑模式 > 删除", "对话框 > 确定"});
+    EXPECT_TRUE(user.misses("当季"));
+    user.back();
+    user.back();
+    openStorefront(user);
+    EXPECT_TRUE(user.has("立即同步", "enabled", true));
 }
 
 TEST_F(StorefrontGallery, AVisitorsLikesOpenWithoutTheHeart) {

@@ -260,7 +260,12 @@ void Monkey::goHome() {
 
 /// Some dialogs ignore the back key, and some ask whether to leave.
 void Monkey::retreat(const Survey& survey) {
-    dice_.oneIn(2) ? back() : useAny(survey, {"确定", "取消", "同意", "重试", "返回", "关闭"});
+    if (survey.place == "注册与重置/创建或加入企业") // Logging out is its only way back.
+        useAny(survey, {"退出登录"});
+    else if (dice_.oneIn(2))
+        back();
+    else
+        useAny(survey, {"确定", "取消", "同意", "重试", "返回", "关闭"});
     pace_.run(400ms);
 }
 

@@ -1,7 +1,6 @@
 // How much the app's memory grows while it uploads and downloads a 512 MiB object. The bucket runs in a child process.
 #include "figure.h"
 #include "link/media_transfer.h"
-#include "platform/files.h"
 #include "services/bucket/bucket.h"
 
 #include <QProcess>
@@ -21,11 +20,6 @@ int serveBucket(const QString& folder) {
     std::printf("%d\n", bucket.port());
     std::fflush(stdout);
     return QCoreApplication::exec();
-}
-
-double memoryMib(const QByteArray& field) {
-    const QByteArray status = readFile("/proc/self/status");
-    return status.mid(status.indexOf(field) + field.size()).simplified().split(' ').first().toDouble() / 1024;
 }
 
 void writeNoise(const QString& path, int mebibytes) {
@@ -80,9 +74,9 @@ double measureGrowth() {
     writeNoise(folder.filePath("empty"), 0);
     writeNoise(folder.filePath("large"), 512);
     runToEnd(roundTrip(folder.filePath("empty")));
-    const double before = memoryMib("VmRSS:");
+    const double before = bench::memoryMib("VmRSS:");
     runToEnd(roundTrip(folder.filePath("large")));
-    return memoryMib("VmHWM:") - before;
+    return bench::memoryMib("VmHWM:") - before;
 }
 
 } // namespace

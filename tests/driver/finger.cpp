@@ -41,6 +41,10 @@ void press(QPointF point) {
     mouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
 }
 
+void move(QPointF point) {
+    mouse(QEvent::MouseMove, point, Qt::LeftButton);
+}
+
 void release(QPointF point) {
     mouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
 }
@@ -53,7 +57,7 @@ void tap(QPointF point) {
 
 void drag(QPointF from, QPointF to, Duration time) {
     press(from);
-    glide(time, [&](double progress) { mouse(QEvent::MouseMove, from + (to - from) * progress, Qt::LeftButton); });
+    glide(time, [&](double progress) { move(from + (to - from) * progress); });
     release(to);
 }
 

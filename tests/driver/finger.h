@@ -8,6 +8,7 @@
 namespace tavo::test::finger {
 
 void press(QPointF point);
+void move(QPointF point);
 void release(QPointF point);
 void tap(QPointF point);
 void drag(QPointF from, QPointF to, Duration time);

@@ -57,7 +57,7 @@ TEST_F(TagEditor, DeletionsReachThePlans) {
     const Plan official = Config::总方案信息类("-1").back();
     official->自定义标签 = TagChoices{{0, {0, 1}}};
     official->应用一套标签信息({});
-    user.tap({"标签侧边栏", "侧边栏_方案筛选 > 设置"});
+    user.tap({"标签侧边栏", "方案筛选 > 设置"});
 
     user.tap({"当前业务的标签Content > 0 > 标签0 > 删除", "对话框 > 确定"});
     EXPECT_TRUE(eventually([&] { return official->自定义标签 == TagChoices{{0, {1}}}; }));

@@ -121,13 +121,15 @@ TEST_F(Upload, UnansweredSubmissionsHoldTheirNamesAndIds) {
 
 TEST_F(Upload, ARefusedCreationKeepsItsFilesAndCanBeRepeated) {
     Device& user = logIn();
+    const QString name = "陈&林 #1 100%+"; // Means something else in a form or an address.
     server.answer("CreateDiyFangAn.php", "数据库错误", 1);
-    finish(submitPlan(draftOf("甲")));
+    finish(submitPlan(draftOf(name)));
     EXPECT_TRUE(user.sees("上传错误"));
-    EXPECT_EQ(planNamed("甲"), nullptr);
-    EXPECT_EQ(filesIn("-1/甲").size(), 2);
+    EXPECT_EQ(planNamed(name), nullptr);
+    EXPECT_EQ(filesIn("-1/" + name).size(), 2);
     user.tap("对话框 > 重试");
-    EXPECT_TRUE(uploads("甲"));
+    EXPECT_TRUE(uploads(name));
+    EXPECT_EQ(objectsOf("-1/" + name).size(), 2);
 }
 
 TEST_F(Upload, AFailedUploadIsRetriedAlsoAfterARestart) {

@@ -18,6 +18,7 @@ namespace tavo {
 
 次页面更多菜单弹出::次页面更多菜单弹出(const Lifetime& owner, const MenuEntries& 任务)
     : Component(UIManager::Sl实例->全屏弹窗, "次页面更多菜单弹出") {
+    ui::Window::instance().dropFocus();
     遮罩Btn.onClick([this] { destroy(); });
     ui::Window::instance().onBack(lifetime(), ui::BackLevel::Popup, [this] {
         destroy();

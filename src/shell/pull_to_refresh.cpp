@@ -40,6 +40,7 @@ void 下拉刷新::创建刷新遮罩() {
 void 下拉刷新::刷新完成() {
     刷新完成回调();
     indicator_.setText("下拉刷新");
+    刷新遮罩.setEnabled(false);
     刷新遮罩.animate("opacity", 0, 450ms, [this] {
         刷新遮罩.destroy();
         state_ = State::Idle;

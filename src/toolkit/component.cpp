@@ -8,7 +8,10 @@
 namespace tavo::ui {
 
 Component::Component(const Item& parent, const QString& templatePath)
-    : Component((parent ? parent : Item(Window::instance().discarded(), nullptr)).add(templatePath)) {}
+    : Component((parent ? parent : Item(Window::instance().discarded(), nullptr)).add(templatePath)) {
+    // A component goes before its root only when its constructor has thrown. The root would then block the screen.
+    connect(this, &QObject::destroyed, [root = Item(root_.quickItem(), nullptr)] { root.destroy(); });
+}
 
 Component::Component(const Item& root) : QObject(root.quickItem()), root_(root.quickItem(), this) {}
 

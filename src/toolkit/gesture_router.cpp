@@ -30,6 +30,8 @@ GestureRouter::GestureRouter(QQuickWindow& window) : window_(window) {
 bool GestureRouter::eventFilter(QObject*, QEvent* event) {
     if (!event->isPointerEvent() || cancellingControls_)
         return false;
+    // By the event's own time: moves that queued up behind a busy frame must not pass for a flick.
+    eventTime_ = std::chrono::milliseconds(static_cast<QPointerEvent*>(event)->timestamp());
     bool taken = false;
     runLogged([&] { taken = route(event); });
     return taken;
@@ -104,7 +106,7 @@ void GestureRouter::press(QPointF point) {
     candidates_ = gesturesOver(item);
     phase_ = Phase::Undecided;
     pan_ = {.start = point, .position = point};
-    trail_ = {{FrameClock::instance().now(), point}};
+    trail_ = {{eventTime_, point}};
     moved_ = false;
 
     const Target tapped = firstCandidate(&Gesture::Handlers::tap);
@@ -121,11 +123,10 @@ void GestureRouter::press(QPointF point) {
 }
 
 void GestureRouter::track(QPointF point) {
-    const Duration now = FrameClock::instance().now();
-    trail_.emplace_back(now, point);
-    while (now - trail_.front().first > trailLength)
+    trail_.emplace_back(eventTime_, point);
+    while (eventTime_ - trail_.front().first > trailLength)
         trail_.pop_front();
-    const double seconds = std::chrono::duration<double>(now - trail_.front().first).count();
+    const double seconds = std::chrono::duration<double>(eventTime_ - trail_.front().first).count();
     pan_.velocity = seconds > 0 ? (point - trail_.front().second) / seconds : QPointF();
     pan_.step = point - std::exchange(pan_.position, point);
 }

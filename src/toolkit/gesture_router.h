@@ -62,6 +62,7 @@ private:
     std::vector<Target> candidates_;
     Target taker_;
     Pan pan_;
+    Duration eventTime_{};
     std::deque<std::pair<Duration, QPointF>> trail_;
     double fingerDistance_ = 0;
     bool moved_ = false;

@@ -9,6 +9,8 @@
 namespace tavo::ui {
 namespace {
 
+constexpr QSize smallestSize{320, 360};
+
 Window* current = nullptr;
 
 } // namespace
@@ -19,6 +21,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()), window_(st
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
     engine_->addImportPath("qrc:/");
 
+    window_->setMinimumSize(smallestSize.boundedTo(size));
     window_->resize(size);
     window_->contentItem()->setSize(size);
     window_->installEventFilter(this);

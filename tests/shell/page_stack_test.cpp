@@ -1,4 +1,6 @@
+#include "driver/finger.h"
 #include "link/scripts.h"
+#include "platform/error.h"
 #include "trial_page.h"
 
 namespace tavo::test {
@@ -74,6 +76,30 @@ TEST_F(PageStack, AClosedPageIsNeverTouchedByWhatItWaitedFor) {
     user.wait(2s);
     EXPECT_FALSE(touched);
     EXPECT_TRUE(user.misses("无进度加载"));
+}
+
+TEST_F(PageStack, APageThatFailsToOpenLeavesNothingOnTheScreen) {
+    struct FailingPage : TrialPage {
+        FailingPage() : TrialPage("A") { throw Error("unreadable"); }
+    };
+    EXPECT_THROW(openPage<FailingPage>(), Error);
+    EXPECT_TRUE(user.misses("trial_page"));
+    user.tap("底部导航 > 订单");
+}
+
+TEST_F(PageStack, ClosingPagesTakeNoTapsAndRunTheirCallbacksInOrder) {
+    auto& page = open("A");
+    user.settle();
+    const QPointF tab = user.place("second").center();
+    page.prependCloseCallback(lifetime, [&] {
+        closed << "first";
+        page.Add添加返回回调(lifetime, [&] { closed << "added meanwhile"; });
+    });
+    page.透明关闭();
+    finger::tap(tab);
+    EXPECT_EQ(page.tabs.current(), 0);
+    user.settle();
+    EXPECT_EQ(closed, (QStringList{"first", "A", "added meanwhile"}));
 }
 
 TEST_F(PageStack, TheBackKeyReturnsWithTheLastWaitOverlay) {

@@ -1,5 +1,6 @@
 #include "link/script_queue.h"
 #include "platform/json/json.h"
+#include "shell/company_logo.h"
 #include "shell/menus.h"
 #include "shell/plan_pictures.h"
 #include "shell/pull_to_refresh.h"
@@ -91,6 +92,14 @@ TEST_F(Widgets, TwoRequestsShareADownloadAndACancelledOneCanStartAgain) {
     EXPECT_FALSE(方案的缓存池::方案图池提取图片(*plan, 查看素材类型::图片, 0).isNull());
     EXPECT_EQ(fetches(), 2);
     EXPECT_TRUE(finish(下载图片(plan, 99)).isNull());
+}
+
+TEST_F(Widgets, AFailedReloadOfTheLogoLeavesNoneAndTheNextLoadTriesAgain) {
+    ASSERT_FALSE(finish(加载logo()).isNull());
+    server.fail("logo.png");
+    EXPECT_TRUE(finish(加载logo(true)).isNull());
+    server.clearFaults();
+    EXPECT_FALSE(finish(加载logo()).isNull());
 }
 
 TEST_F(Widgets, PicturesShrinkToTheirAreaAndPhonesAreMasked) {

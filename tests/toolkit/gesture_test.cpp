@@ -1,6 +1,8 @@
 #include "driver/finger.h"
 #include "stage.h"
 
+#include <QQuickWindow>
+
 namespace tavo::test {
 namespace {
 
@@ -75,6 +77,32 @@ TEST_F(Stage, APagerAsHighAsItsWrappedPagesFollowsATurnOfTheScreen) {
     const double narrow = pager.height();
     pager.set("width", 800);
     EXPECT_LT(pager.height(), narrow / 2);
+}
+
+TEST_F(GestureTest, MovesThatArriveLateAndAllAtOnceKeepTheirSpeed) {
+    double speed = 0;
+    const ui::Gesture gesture(view, {.pan = note("pan"), .panEnd = [&](const ui::Pan& pan) { speed = pan.speed(); }});
+    for (int step = 0; step <= 10; ++step) {
+        const auto type = step == 0   ? QEvent::MouseButtonPress
+                          : step < 10 ? QEvent::MouseMove
+                                      : QEvent::MouseButtonRelease;
+        const QPointF point(10 * std::min(step, 9), 400);
+        QMouseEvent event(type, point, point, Qt::LeftButton, Qt::LeftButton, {});
+        event.setTimestamp(20 * std::min(step, 9));
+        QCoreApplication::sendEvent(&window.quickWindow(), &event);
+        FrameClock::instance().advance(100us);
+    }
+    EXPECT_NEAR(speed, 500, 1);
+}
+
+TEST_F(Stage, AListScrollsOverATextAreaUntilATapEditsIt) {
+    build("Scroll { objectName: 'list'; anchors.fill: parent; TextArea { objectName: 'note'; minimumHeight: 2000 } }");
+    finger::drag({200, 600}, {200, 300}, 600ms);
+    EXPECT_GT(user.property("list", "contentY").toDouble(), 200);
+    EXPECT_TRUE(user.has("list", "moving", false));
+    EXPECT_TRUE(user.has("note", "activeFocus", false));
+    finger::tap({200, 400});
+    EXPECT_TRUE(user.has("note", "activeFocus", true));
 }
 
 TEST_F(Stage, AWheelLoopsAndSnaps) {

@@ -30,13 +30,24 @@ T.TextArea {
         border.color: Theme.accent
     }
 
-    Label {
-        x: control.leftPadding
-        y: control.topPadding
-        width: control.width - control.leftPadding - control.rightPadding
-        visible: !control.length && !control.preeditText
-        text: control.placeholderText
-        color: Theme.faint
-        wrapMode: Text.Wrap
+    // Only a tap starts the editing, so that a drag from here scrolls the list and raises no keyboard.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: control.activeFocus ? Qt.NoButton : Qt.LeftButton
+        cursorShape: Qt.IBeamCursor
+        onClicked: mouse => {
+            control.cursorPosition = control.positionAt(mouse.x, mouse.y)
+            control.forceActiveFocus()
+        }
+
+        Label {
+            x: control.leftPadding
+            y: control.topPadding
+            width: control.width - control.leftPadding - control.rightPadding
+            visible: !control.length && !control.preeditText
+            text: control.placeholderText
+            color: Theme.faint
+            wrapMode: Text.Wrap
+        }
     }
 }

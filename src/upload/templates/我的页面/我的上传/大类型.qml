@@ -2,16 +2,20 @@ import QtQuick
 import QtQuick.Layouts
 import Tavo
 
-Card {
+Rectangle {
     id: card
 
     property bool builtIn: false
 
-    padding: Theme.gap
-    verticalPadding: 6
-    spacing: 2
+    width: parent.width
+    height: values.y + (values.visible ? values.height + 14 : hint.visible ? hint.height + 14 : 4)
+    radius: Theme.radius
+    color: Theme.card
 
     RowLayout {
+        x: Theme.gap
+        y: 6
+        width: card.width - 2 * x
         spacing: 0
 
         Tappable {
@@ -65,11 +69,12 @@ Card {
         }
 
         objectName: "ALL子标签"
-        Layout.fillWidth: true
-        Layout.bottomMargin: 8
+        x: Theme.gap
+        y: Theme.touch + 8
+        width: card.width - 2 * x
         visible: unfolded.checked && children.length > 0
         opacity: shown.checked ? 1 : 0.35
         spacing: 8
     }
-    Caption { Layout.leftMargin: 26; Layout.bottomMargin: 8; visible: unfolded.checked && values.children.length === 0; text: "还没有标签，点按 + 添加" }
+    Caption { id: hint; x: 38; y: values.y; visible: unfolded.checked && values.children.length === 0; text: "还没有标签，点按 + 添加" }
 }

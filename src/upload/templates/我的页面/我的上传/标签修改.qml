@@ -59,14 +59,26 @@ Page {
             Caption { text: heading.text }
         }
     }
-    Scroll {
+    // No layout stands around the rows: it would loop over their wrapping chips.
+    Flickable {
         id: scroll
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        contentHeight: categories.height + Theme.margin
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
 
-        ColumnLayout { id: categories; objectName: "当前业务的标签Content"; spacing: Theme.gap }
+        Column {
+            id: categories
+            objectName: "当前业务的标签Content"
+            x: Theme.gutter(page.width)
+            y: 4
+            width: page.width - 2 * x
+            spacing: Theme.gap
+        }
         EmptyState {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 260
-            Layout.topMargin: scroll.height * 0.3
+            x: (scroll.width - width) / 2
+            y: scroll.height * 0.3
             visible: categories.children.length === 0
             glyph: "local_offer"
             text: "这个业务还没有分类"

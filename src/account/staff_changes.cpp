@@ -36,6 +36,7 @@ private:
 
 std::map<QString, Unconfirmed<int>> roles;
 Unconfirmed<QString> materialManager;
+int listsAnnounced = 0;
 
 GameManager& game() {
     return *GameManager::Sl实例;
@@ -70,6 +71,7 @@ Task<> changeRole(tavoname member, int role) {
         const auto listed = findMember(member.tel);
         return listed ? listed->企业权限 : member.企业权限;
     };
+    const int announcedBefore = listsAnnounced;
     roles[member.tel].begin(listedRole(), role);
     redraw();
 
@@ -81,10 +83,14 @@ Task<> changeRole(tavoname member, int role) {
                                                                                     {"等级", QString::number(role)}});
     const bool taken = reply && reply->contains("成功");
     roles[member.tel].end(listedRole(), role, taken);
+    // The list that announced another change meanwhile carried this one too, and needs putting right.
+    if (taken || listsAnnounced != announcedBefore) {
+        ++listsAnnounced;
+        announceMembers();
+    }
     if (!taken)
         co_return showUndone();
 
-    announceMembers();
     if (role == 0)
         企业版Socket通知内容::toAdmins(staffNotice("设为成员", member, " 已被设为成员")).send();
     else

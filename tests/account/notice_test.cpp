@@ -48,6 +48,23 @@ TEST_F(Notices, AreMarkedReadOnceEach) {
     EXPECT_TRUE(企业版信息::未读通知.empty());
 }
 
+TEST_F(Notices, EachRowReadsTheListThatItSitsIn) {
+    Device& user = logIn();
+    const auto unread = notice("未读的", {});
+    screens().notices->添加1个通知(unread);
+    const auto read = notice("已读的", {});
+    read->已读人员 = demo::owner.phone + QString(";");
+    screens().notices->添加1个通知(read);
+
+    user.tap({"通知", "分页 > 全部"});
+    user.tap(format("全部列表 > {0}", read->Id));
+    EXPECT_TRUE(logged("已读的 并不在"));
+    EXPECT_FALSE(logged("未读的 并不在"));
+    user.tap("分页 > 未读");
+    user.tap(format("未读列表 > {0}", unread->Id));
+    EXPECT_TRUE(logged("未读的 并不在"));
+}
+
 TEST_F(Notices, StaffReachTheirOwnOrdersOnly) {
     Device& user = logIn(demo::staff);
     const auto jumpTo = [](const QString& code) { return 通知::orderJump(订单类跳转细分::订单详情, code); };

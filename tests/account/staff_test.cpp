@@ -94,6 +94,20 @@ TEST_F(Staff, ChangesThatTheServerDidNotTakeAreUndone) {
     EXPECT_TRUE(server.scriptRequests("AddNotice").isEmpty());
 }
 
+TEST_F(Staff, AFailedChangeThatWentOutWithAnotherIsTakenBackEverywhere) {
+    Device& owner = logIn();
+    OtherDevice& member = logInOther(demo::staff);
+    member.tap("我的");
+    openStaffPage(owner);
+
+    server.hang("SeMmemberLevel", 1);
+    choose(owner, demo::staff, "设置为管理员");
+    ASSERT_TRUE(eventually([&] { return server.scriptRequests("SeMmemberLevel").size() == 1; }));
+    choose(owner, demo::administrator, "设置为员工");
+    ASSERT_TRUE(eventually([&] { return owner.toasts.size() == 1 && !server.frames(1013).isEmpty(); }));
+    EXPECT_TRUE(member.reads("职位详情", "花间喜事 | 员工"));
+}
+
 TEST_F(Staff, TheOwnerFollowsTheNoticeToTheApplicantAndApproves) {
     apply();
     Device& user = logIn();
@@ -191,8 +205,24 @@ TEST_F(StaffGallery, AsAPlainMember) {
     user.tap({"我的", "进入设置页面", "企业账号管理"});
     ASSERT_TRUE(user.sees(rowOf(demo::owner)));
     user.screenshot("企业人员-员工");
-    user.tap({"返回按钮", "退出企业"});
+    user.tap({"返回按钮", "企业信息设置"});
+    ASSERT_TRUE(user.reads("保存btn", "返回"));
+    user.screenshot("公司信息-员工");
+    user.tap({"保存btn", "退出企业"});
     user.screenshot("退出企业");
+}
+
+TEST_F(StaffGallery, LongNames) {
+    Device& user = logIn();
+    const QString name = QString("很长的名字").repeated(8);
+    GameManager::Sl实例->企业内昵称 = GameManager::Sl实例->Cfg.公司名称 = name;
+    user.tap("我的");
+    user.screenshot("长名字-我的");
+    openStaffPage(user);
+    for (const auto& member : 企业版信息::全部成员)
+        member->企业内昵称 = name;
+    screens().account->获取全部成员以及成员的权限最后登录日期_回调();
+    user.screenshot("长名字-企业人员");
 }
 
 } // namespace

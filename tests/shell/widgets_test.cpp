@@ -96,7 +96,8 @@ TEST_F(Widgets, TwoRequestsShareADownloadAndACancelledOneCanStartAgain) {
 
 TEST_F(Widgets, AFailedReloadOfTheLogoLeavesNoneAndTheNextLoadTriesAgain) {
     ASSERT_FALSE(finish(加载logo()).isNull());
-    server.fail("logo.png");
+    QFile::remove(logoFile());
+    server.fail("GET /");
     EXPECT_TRUE(finish(加载logo(true)).isNull());
     server.clearFaults();
     EXPECT_FALSE(finish(加载logo()).isNull());

@@ -1,5 +1,7 @@
 #include "data/game_manager.h"
 #include "journey/journey.h"
+#include "link/media_transfer.h"
+#include "platform/files.h"
 #include "platform/picture.h"
 #include "share/storefront_pictures.h"
 #include "share/visitor_log.h"
@@ -127,6 +129,40 @@ TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
     EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
     EXPECT_TRUE(eventually([&] { return decodePicture(server.object(logo.key()).value_or("")).width() == 7; }));
     EXPECT_TRUE(eventually([&] { return logo.uploading.expired(); }));
+}
+
+TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
+    logIn();
+    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
+    QFile::remove(logo.localFile());
+    const auto requests = [&](const char* method) {
+        return std::ranges::count(server.bucketRequests(logo.key()), method, &services::BucketRequest::method);
+    };
+    // Both are held, and then answered in their order: the download gets the former picture.
+    for (const char* method : {"GET ", "PUT "})
+        server.hang(method + QUrl(文件网络传输::OssHttps目录头()).path() + logo.key());
+    Lifetime page;
+    bool loaded = false;
+    page.start([&]() -> Task<> {
+        co_await logo.load();
+        loaded = true;
+    });
+    ASSERT_TRUE(eventually([&] { return requests("GET") == 1; }));
+
+    QImage chosen(7, 7, QImage::Format_RGB32);
+    chosen.fill(Qt::red);
+    logo.replace(chosen);
+    ASSERT_TRUE(eventually([&] { return requests("PUT") == 1; }));
+    server.clearFaults();
+    ASSERT_TRUE(eventually([&] { return loaded && logo.uploading.expired(); }));
+    EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
+    EXPECT_EQ(decodePicture(readFile(logo.localFile())).width(), 7);
+    EXPECT_EQ(decodePicture(server.object(logo.key()).value_or("")).width(), 7);
+
+    finish(logo.load());
+    const QFileInfo file(logo.localFile());
+    EXPECT_EQ(file.dir().entryList({"*" + file.fileName() + "*"}), QStringList(file.fileName()));
+    EXPECT_EQ(logo.loaded.width(), 7);
 }
 
 TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {

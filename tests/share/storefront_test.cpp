@@ -23,7 +23,9 @@ protected:
 using StorefrontGallery = Storefront;
 
 TEST_F(Storefront, APlanAddedAfterARestartJoinsTheStoredOrder) {
-    Device& user = logIn();
+    quit(logInOther(demo::owner, "phone"));
+    Device& user = start("phone");
+    user.perform("loaded", {});
     ASSERT_TRUE(user.has("方案按钮#0 > R", "empty", false));
     user.tap({"方案按钮#0", "更多", "添加到小程序", "对话框 > 确定"});
     EXPECT_TRUE(user.has("立即同步", "enabled", true));
@@ -34,7 +36,7 @@ TEST_F(Storefront, APlanAddedAfterARestartJoinsTheStoredOrder) {
 }
 
 TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
-    Device& user = logIn();
+    OtherDevice& user = logInOther(demo::owner, "phone");
     openStorefront(user);
     EXPECT_TRUE(user.has("立即同步", "enabled", false));
     user.screenshot("小程序管理");
@@ -54,7 +56,7 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
 
     const QString photo = folder.filePath("logo.jpg");
     finish(saveJpeg(QImage(":/assets/软件图标.png"), photo));
-    user.desktop.picks.push_back({photo});
+    user.perform("pick", {QStringList(photo)});
     user.tap({"进入编辑资料", "logo更换", "裁剪图片 > 确定"});
     user.type("公司电话", "0571-1234");
     user.screenshot("小程序资料");
@@ -72,8 +74,12 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
     EXPECT_TRUE(user.sees(demo::fullPlan.name));
     EXPECT_TRUE(user.has("立即同步", "enabled", false));
 
-    OtherDevice& other = logInOther(demo::owner);
+    quit(user);
+    Device& other = start("phone");
+    other.perform("loaded", {});
+    EXPECT_EQ(saveInfo().小程序数据->tel, "0571-1234");
     openStorefront(other);
+    EXPECT_EQ(企业版信息::小程序LOGO.width(), 160);
     other.tap("进入编辑资料");
     EXPECT_TRUE(other.reads("公司电话", "0571-1234"));
     other.back();

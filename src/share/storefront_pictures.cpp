@@ -3,32 +3,12 @@
 #include "data/game_manager.h"
 #include "data/storage_keys.h"
 #include "link/media_transfer.h"
-#include "platform/files.h"
-#include "platform/format.h"
 #include "platform/safe_path.h"
-#include "platform/worker.h"
 #include "shell/device.h"
-
-#include <QFileInfo>
 
 namespace tavo {
 
 using namespace 文件网络传输;
-
-namespace {
-
-/// A file of its own beside another, removed with this object unless it has been moved away.
-struct ScratchFile {
-    explicit ScratchFile(const QString& beside) : path(format("{0}.{1}", beside, ++made)) {}
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile() { QFile::remove(path); }
-
-    QString path;
-    static inline int made = 0;
-};
-
-} // namespace
 
 const std::array<StorefrontPicture, 3>& StorefrontPicture::all() {
     static const std::array<StorefrontPicture, 3> pictures{{
@@ -59,20 +39,11 @@ Task<> StorefrontPicture::load() const {
         co_return;
     if (!co_await 判断oss是否存在(key()) || loaded.cacheKey() != before)
         co_return;
-    // The user may replace the picture while it downloads, and the file with it. So the download works on a copy,
-    // which takes the file's place only if that has not happened.
-    const QString file = localFile();
-    const ScratchFile copy(file);
-    co_await onWorker([file, copy = copy.path] {
-        if (QFileInfo::exists(file))
-            copyFile(file, copy);
-    });
-    const Picture stored =
-        co_await 下载图片并保存(OssHttps目录头() + key(), copy.path, {.强制检测本地和云的crc64 = true});
-    if (stored.isNull() || loaded.cacheKey() != before)
-        co_return;
-    replaceFile(copy.path, file);
-    loaded = stored;
+    const Picture stored = co_await downloadPictureUnlessReplaced(
+        OssHttps目录头() + key(), localFile(), [this, before] { return loaded.cacheKey() == before; },
+        {.强制检测本地和云的crc64 = true});
+    if (!stored.isNull())
+        loaded = stored;
 }
 
 void StorefrontPicture::replace(const Picture& picture) const {

@@ -194,36 +194,42 @@ TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
 
 TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
     logIn();
-    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
-    QFile::remove(logo.localFile());
-    const auto requests = [&](const char* method) {
-        return std::ranges::count(server.bucketRequests(logo.key()), method, &services::BucketRequest::method);
+    const std::pair<图类型, std::function<Task<>()>> loads[] = {
+        {图类型::LOGO, [] { return StorefrontPicture::of(图类型::LOGO).load(); }},
+        {图类型::分享封面, [] { return 小程序数据::获取小程序分享图(); }},
     };
-    // Both are held, and then answered in their order: the download gets the former picture.
-    for (const char* method : {"GET ", "PUT "})
-        server.hang(method + QUrl(文件网络传输::OssHttps目录头()).path() + logo.key());
-    Lifetime page;
-    bool loaded = false;
-    page.start([&]() -> Task<> {
-        co_await logo.load();
-        loaded = true;
-    });
-    ASSERT_TRUE(eventually([&] { return requests("GET") == 1; }));
+    for (const auto& [kind, load] : loads) {
+        const StorefrontPicture& picture = StorefrontPicture::of(kind);
+        QFile::remove(picture.localFile());
+        const auto requests = [&](const char* method) {
+            return std::ranges::count(server.bucketRequests(picture.key()), method, &services::BucketRequest::method);
+        };
+        // Both are held, and then answered in their order: the download gets the former picture.
+        for (const char* method : {"GET ", "PUT "})
+            server.hang(method + QUrl(文件网络传输::OssHttps目录头()).path() + picture.key());
+        Lifetime page;
+        bool loaded = false;
+        page.start([&]() -> Task<> {
+            co_await load();
+            loaded = true;
+        });
+        ASSERT_TRUE(eventually([&] { return requests("GET") == 1; })) << qPrintable(picture.fileName);
 
-    QImage chosen(7, 7, QImage::Format_RGB32);
-    chosen.fill(Qt::red);
-    logo.replace(chosen);
-    ASSERT_TRUE(eventually([&] { return requests("PUT") == 1; }));
-    server.clearFaults();
-    ASSERT_TRUE(eventually([&] { return loaded && logo.uploading.expired(); }));
-    EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
-    EXPECT_EQ(decodePicture(readFile(logo.localFile())).width(), 7);
-    EXPECT_EQ(decodePicture(server.object(logo.key()).value_or("")).width(), 7);
+        QImage chosen(7, 7, QImage::Format_RGB32);
+        chosen.fill(Qt::red);
+        picture.replace(chosen);
+        ASSERT_TRUE(eventually([&] { return requests("PUT") == 1; }));
+        server.clearFaults();
+        ASSERT_TRUE(eventually([&] { return loaded && picture.uploading.expired(); }));
+        EXPECT_EQ(picture.loaded.cacheKey(), chosen.cacheKey()) << qPrintable(picture.fileName);
+        EXPECT_EQ(decodePicture(readFile(picture.localFile())).width(), 7) << qPrintable(picture.fileName);
+        EXPECT_EQ(decodePicture(server.object(picture.key()).value_or("")).width(), 7);
 
-    finish(logo.load());
-    const QFileInfo file(logo.localFile());
-    EXPECT_EQ(file.dir().entryList({"*" + file.fileName() + "*"}), QStringList(file.fileName()));
-    EXPECT_EQ(logo.loaded.width(), 7);
+        finish(load());
+        const QFileInfo file(picture.localFile());
+        EXPECT_EQ(file.dir().entryList({"*" + file.fileName() + "*"}), QStringList(file.fileName()));
+        EXPECT_EQ(picture.loaded.width(), 7);
+    }
 }
 
 TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {

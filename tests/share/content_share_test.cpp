@@ -106,7 +106,7 @@ TEST_F(ContentShare, AStorageFailureSendsNothingAndTextAloneStillGetsItsCard) {
     EXPECT_TRUE(user.misses("订单内容分享小程序"));
 }
 
-TEST_F(ContentShare, TapsWaitForAPendingReplyButNoLongerThanItsTimeLimit) {
+TEST_F(ContentShare, APendingReplyHoldsOffTapsForItsTimeLimitOnlyAndTheCardNeedsNoPicture) {
     openComposer();
     user.tap("添加文字");
     user.type("文字输入", "你好");
@@ -122,8 +122,14 @@ TEST_F(ContentShare, TapsWaitForAPendingReplyButNoLongerThanItsTimeLimit) {
 
     user.wait(1s);
     EXPECT_TRUE(user.sees("分享失败"));
+    server.clearFaults();
+    server.removeObject(format("ZvTavO/用户/{0}/小程序/小程序分享图.jpg", demo::owner.phone));
     user.tap({"对话框 > 确定", "去分享"});
     EXPECT_TRUE(eventually([&] { return server.frames(1007).size() == 2; }));
+    // Neither a block nor the storefront has a picture for the card.
+    ASSERT_TRUE(eventually([] { return Outbox::records("share-mini-program").size() == 1; }));
+    EXPECT_TRUE(QDir(Outbox::folder()).entryList({"*.jpg"}).isEmpty());
+    EXPECT_TRUE(user.misses("订单内容分享小程序"));
 }
 
 TEST_F(ContentShare, ARecycledRecordRowKeepsNothingOfItsFormerRecord) {

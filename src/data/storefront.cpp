@@ -134,9 +134,13 @@ Task<> 小程序数据::获取小程序分享图(Action F) {
     const GameManager& app = *GameManager::Sl实例;
     企业版信息::小程序分享封面图 = {};
     const auto overlay = screens().dialogs->showWaiting("分享初始化中...");
-    企业版信息::小程序分享封面图 = co_await 文件网络传输::下载图片并保存(
+    // The user may put another picture in its place meanwhile, which this one must not overwrite.
+    const Picture stored = co_await 文件网络传输::downloadPictureUnlessReplaced(
         文件网络传输::OssHttps目录头() + storageKeys::storefront() + "小程序分享图.jpg",
-        safeChild(app.Cfg.小程序目录, app.企业版所属账号 + "小程序分享图.jpg"), {.强制检测本地和云的crc64 = true});
+        safeChild(app.Cfg.小程序目录, app.企业版所属账号 + "小程序分享图.jpg"),
+        [] { return 企业版信息::小程序分享封面图.isNull(); }, {.强制检测本地和云的crc64 = true});
+    if (!stored.isNull())
+        企业版信息::小程序分享封面图 = stored;
     if (F)
         F();
 }

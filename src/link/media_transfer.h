@@ -79,4 +79,9 @@ struct PictureOptions {
 /// the file cannot be written.
 Task<Picture> 下载图片并保存(QString 图片http地址, QString 保存地址, PictureOptions options = {});
 
+/// The same, for a file that the user may replace meanwhile: the work is done on a copy of the file, which takes the
+/// file's place only if `stillWanted` holds at the end. Null when it does not.
+Task<Picture> downloadPictureUnlessReplaced(QString 图片http地址, QString 保存地址, std::function<bool()> stillWanted,
+                                            PictureOptions options = {});
+
 } // namespace tavo::文件网络传输

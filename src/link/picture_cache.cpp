@@ -1,6 +1,7 @@
 #include "link/media_transfer.h"
 #include "platform/data_folder.h"
 #include "platform/files.h"
+#include "platform/format.h"
 #include "platform/frame_clock.h"
 #include "platform/log.h"
 #include "platform/worker.h"
@@ -112,6 +113,17 @@ private:
     QSize bound_;
 };
 
+/// A file of its own beside another, removed with this object unless it has been moved away.
+struct ScratchFile {
+    explicit ScratchFile(const QString& beside) : path(format("{0}.{1}", beside, ++made)) {}
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile() { QFile::remove(path); }
+
+    QString path;
+    static inline int made = 0;
+};
+
 } // namespace
 
 Task<Picture> 下载图片并保存(QString 图片http地址, QString 保存地址, PictureOptions options) {
@@ -119,6 +131,20 @@ Task<Picture> 下载图片并保存(QString 图片http地址, QString 保存地�
     const Picture picture = co_await source.load(options.强制检测本地和云的crc64);
     if (options.结束回调)
         options.结束回调(picture);
+    co_return picture;
+}
+
+Task<Picture> downloadPictureUnlessReplaced(QString 图片http地址, QString 保存地址, std::function<bool()> stillWanted,
+                                            PictureOptions options) {
+    const ScratchFile copy(保存地址);
+    co_await onWorker([file = 保存地址, copy = copy.path] {
+        if (QFileInfo::exists(file))
+            copyFile(file, copy);
+    });
+    const Picture picture = co_await 下载图片并保存(图片http地址, copy.path, std::move(options));
+    if (picture.isNull() || !stillWanted())
+        co_return {};
+    replaceFile(copy.path, 保存地址);
     co_return picture;
 }
 

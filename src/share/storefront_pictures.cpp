@@ -39,9 +39,10 @@ Task<> StorefrontPicture::load() const {
         co_return;
     if (!co_await 判断oss是否存在(key()) || loaded.cacheKey() != before)
         co_return;
-    const Picture stored =
-        co_await 下载图片并保存(OssHttps目录头() + key(), localFile(), {.强制检测本地和云的crc64 = true});
-    if (!stored.isNull() && loaded.cacheKey() == before) // Otherwise the user has replaced it meanwhile.
+    const Picture stored = co_await downloadPictureUnlessReplaced(
+        OssHttps目录头() + key(), localFile(), [this, before] { return loaded.cacheKey() == before; },
+        {.强制检测本地和云的crc64 = true});
+    if (!stored.isNull())
         loaded = stored;
 }
 

@@ -15,7 +15,8 @@ struct StorefrontPicture {
     QString key() const;
     QString localFile() const;
 
-    /// Brings `loaded` up to date with storage. Without such an object, or during an upload, it stays as it is.
+    /// Brings `loaded` and its file up to date with storage. Without such an object, during an upload, or when the
+    /// picture is replaced meanwhile, both stay as they are.
     Task<> load() const;
     /// Takes the picture at once, and stores it on behalf of the app.
     void replace(const Picture& picture) const;

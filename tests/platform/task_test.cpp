@@ -1,5 +1,6 @@
 #include "platform/await.h"
 #include "platform/event.h"
+#include "platform/shared_tasks.h"
 #include "platform/worker.h"
 #include "support/test.h"
 
@@ -77,6 +78,32 @@ TEST(Promise, SkipsAWaiterThatAnEarlierOneCancelled) {
     promise.resolve(1);
     promise.resolve(2);
     EXPECT_THAT(seen, testing::ElementsAre(1, 10));
+}
+
+TEST(SharedTasks, ShareOneRunUntilTheLastOfThemIsCancelledAndThenStartAnew) {
+    SharedTasks<int> runs;
+    QStringList trace;
+    std::vector<int> results;
+    std::array<Lifetime, 4> askers;
+    const auto ask = [&](Lifetime& asker) {
+        asker.start([&]() -> Task<> { results.push_back(co_await runs.join("a", answerAfter(1s, &trace))); });
+    };
+    ask(askers[0]);
+    ask(askers[1]);
+    pass(500ms);
+    askers[0].reset();
+    pass(1s);
+    EXPECT_EQ(trace, QStringList({"resumed", "unwound"}));
+    EXPECT_THAT(results, testing::ElementsAre(42));
+
+    trace.clear();
+    ask(askers[2]);
+    pass(500ms);
+    askers[2].reset();
+    ask(askers[3]);
+    pass(2s);
+    EXPECT_EQ(trace, QStringList({"unwound", "resumed", "unwound"}));
+    EXPECT_THAT(results, testing::ElementsAre(42, 42));
 }
 
 TEST(Event, AndGuardsFallSilentWithTheirOwner) {

@@ -2,8 +2,11 @@
 #include "host/outbox.h"
 #include "journey/journey.h"
 #include "link/media_transfer.h"
+#include "link/messages.h"
 #include "platform/json/json.h"
 #include "share/share_record.h"
+
+#include <QDeadlineTimer>
 
 namespace tavo::test {
 namespace {
@@ -101,6 +104,55 @@ TEST_F(ContentShare, AStorageFailureSendsNothingAndTextAloneStillGetsItsCard) {
     user.tap("去分享");
     EXPECT_TRUE(user.sees("模拟卡片"));
     EXPECT_TRUE(user.misses("订单内容分享小程序"));
+}
+
+TEST_F(ContentShare, APendingReplyHoldsOffTapsForItsTimeLimitOnlyAndTheCardNeedsNoPicture) {
+    openComposer();
+    user.tap("添加文字");
+    user.type("文字输入", "你好");
+    server.ignoreFrames(1007);
+    user.tap("去分享");
+    ASSERT_TRUE(eventually([&] { return server.frames(1007).size() == 1; }));
+    user.wait(19s);
+    user.tapAt(user.place("去分享").center());
+    sendMessage(AgreementType::心跳检测, {"1"}); // It follows whatever the tap sent.
+    ASSERT_TRUE(eventually([&] { return !server.frames(-1001).isEmpty(); }));
+    EXPECT_EQ(server.frames(1007).size(), 1);
+    EXPECT_TRUE(user.misses("分享失败"));
+
+    user.wait(1s);
+    EXPECT_TRUE(user.sees("分享失败"));
+    server.clearFaults();
+    server.removeObject(format("ZvTavO/用户/{0}/小程序/小程序分享图.jpg", demo::owner.phone));
+    user.tap({"对话框 > 确定", "去分享"});
+    EXPECT_TRUE(eventually([&] { return server.frames(1007).size() == 2; }));
+    // Neither a block nor the storefront has a picture for the card.
+    ASSERT_TRUE(eventually([] { return Outbox::records("share-mini-program").size() == 1; }));
+    EXPECT_TRUE(QDir(Outbox::folder()).entryList({"*.jpg"}).isEmpty());
+    EXPECT_TRUE(user.misses("订单内容分享小程序"));
+}
+
+TEST_F(ContentShare, ARecycledRecordRowKeepsNothingOfItsFormerRecord) {
+    const QString orderPicture = format("图片_{0}_1.jpg", demo::picturesOnlyPlan.name);
+    server.slowDown(orderPicture, 1s);
+    server.fail(format("封面_{0}.jpg", demo::coverlessVideoPlan.name));
+    // One row at a time, so that each search gives the row the same cell.
+    user.tap({"底部导航 > 我的", "打开分享记录", "进入搜索"});
+    user.type("搜索框", demo::fullPlan.name);
+    EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", false));
+
+    user.type("搜索框", "晚晴");
+    EXPECT_TRUE(user.sees("分享记录cell#0 > 订单小标签"));
+    EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", true));
+    ASSERT_FALSE(server.bucketRequests(orderPicture).isEmpty());
+    user.type("搜索框", demo::coverlessVideoPlan.name);
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 归属人", QString(demo::administrator.nickname).right(1)));
+    EXPECT_EQ(user.count("分享记录cell#0 > 订单小标签"), 0);
+
+    // Long enough for the order's picture to have come, had anyone still waited for it.
+    const QDeadlineTimer late(2s);
+    ASSERT_TRUE(eventually([&] { return late.hasExpired(); }));
+    EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", true));
 }
 
 TEST_F(ContentShare, RecordsAreSearchedAndExpire) {

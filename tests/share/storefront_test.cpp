@@ -1,8 +1,13 @@
 #include "data/game_manager.h"
+#include "host/outbox.h"
 #include "journey/journey.h"
+#include "link/media_transfer.h"
+#include "platform/files.h"
 #include "platform/picture.h"
+#include "services/store/store.h"
 #include "share/storefront_pictures.h"
 #include "share/visitor_log.h"
+#include "shell/ui_manager.h"
 
 namespace tavo::test {
 namespace {
@@ -21,7 +26,9 @@ protected:
 using StorefrontGallery = Storefront;
 
 TEST_F(Storefront, APlanAddedAfterARestartJoinsTheStoredOrder) {
-    Device& user = logIn();
+    quit(logInOther(demo::owner, "phone"));
+    Device& user = start("phone");
+    user.perform("loaded", {});
     ASSERT_TRUE(user.has("方案按钮#0 > R", "empty", false));
     user.tap({"方案按钮#0", "更多", "添加到小程序", "对话框 > 确定"});
     EXPECT_TRUE(user.has("立即同步", "enabled", true));
@@ -32,7 +39,7 @@ TEST_F(Storefront, APlanAddedAfterARestartJoinsTheStoredOrder) {
 }
 
 TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
-    Device& user = logIn();
+    OtherDevice& user = logInOther(demo::owner, "phone");
     openStorefront(user);
     EXPECT_TRUE(user.has("立即同步", "enabled", false));
     user.screenshot("小程序管理");
@@ -52,7 +59,7 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
 
     const QString photo = folder.filePath("logo.jpg");
     finish(saveJpeg(QImage(":/assets/软件图标.png"), photo));
-    user.desktop.picks.push_back({photo});
+    user.perform("pick", {QStringList(photo)});
     user.tap({"进入编辑资料", "logo更换", "裁剪图片 > 确定"});
     user.type("公司电话", "0571-1234");
     user.screenshot("小程序资料");
@@ -70,8 +77,12 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
     EXPECT_TRUE(user.sees(demo::fullPlan.name));
     EXPECT_TRUE(user.has("立即同步", "enabled", false));
 
-    OtherDevice& other = logInOther(demo::owner);
+    quit(user);
+    Device& other = start("phone");
+    other.perform("loaded", {});
+    EXPECT_EQ(saveInfo().小程序数据->tel, "0571-1234");
     openStorefront(other);
+    EXPECT_EQ(企业版信息::小程序LOGO.width(), 160);
     other.tap("进入编辑资料");
     EXPECT_TRUE(other.reads("公司电话", "0571-1234"));
     other.back();
@@ -102,6 +113,58 @@ TEST_F(Storefront, ADeletionIsRememberedUntilASyncSucceeds) {
     EXPECT_TRUE(user.sees("同步成功"));
 }
 
+TEST_F(Storefront, APlanDeletionOutlivesItsRowAndPageAndRemovesOnlyItsOwnFolder) {
+    Device& user = logIn();
+    const QString first = demo::storefrontPlans[0], second = demo::storefrontPlans[1];
+    const QStringList media{key(first + "/a.jpg"), key(first + "/b/a.jpg"), key(second + "/a.jpg")};
+    for (const QString& object : media)
+        server.putObject(object, "x");
+    openStorefront(user);
+    // Such an id names a folder within another plan's.
+    saveInfo().小程序数据->小程序方案s.back()->方案数据->小程序方案id = first + "/b";
+    server.hang("DeleteSRFangAn");
+    for (const int row : {1, 2}) {
+        user.tap(format("小程序方案展示cell#{0} > 删除", row));
+        user.tap("对话框 > 确定");
+    }
+    user.tap({"开启搜索", "关闭搜索"}); // Every row gets its cell anew.
+    user.back();
+
+    server.clearFaults();
+    EXPECT_TRUE(eventually([&] { return saveInfo().小程序数据->小程序方案s.size() == 1; }));
+    EXPECT_TRUE(eventually([&] { return !server.object(media[2]); }));
+    EXPECT_EQ(server.scriptRequests("DeleteSRFangAn").size(), 2);
+    EXPECT_TRUE(server.object(media[0]) && server.object(media[1]));
+}
+
+TEST_F(Storefront, ASyncEndsAfterItsPageHasClosed) {
+    Device& user = logIn();
+    openStorefront(user);
+    user.tap("进入编辑资料");
+    user.type("公司名称", "新名字");
+    user.back();
+    server.hang("syncsr.php");
+    user.tap("立即同步");
+    ASSERT_TRUE(eventually([&] { return !server.scriptRequests("syncsr.php").isEmpty(); }));
+    UIManager::Sl实例->清空所有次页(); // As when the login ends. The overlay keeps the user from going back.
+    EXPECT_TRUE(user.misses("立即同步"));
+
+    server.clearFaults();
+    EXPECT_TRUE(user.sees("同步成功"));
+    EXPECT_TRUE(user.misses("无进度加载"));
+    EXPECT_TRUE(saveInfo().小程序数据->全部同步完成);
+    EXPECT_TRUE(saveInfo().小程序数据->name_同步);
+}
+
+TEST_F(Storefront, WithoutASharePictureTheCardGoesWithoutOne) {
+    Device& user = logIn();
+    server.removeObject(key("小程序分享图.jpg"));
+    openStorefront(user);
+    user.tap("分享");
+    ASSERT_TRUE(eventually([] { return Outbox::records("share-mini-program").size() == 1; }));
+    EXPECT_TRUE(QDir(Outbox::folder()).entryList({"*.jpg"}).isEmpty());
+}
+
 TEST_F(Storefront, WithoutItsPlansItCannotBeSynced) {
     Device& user = logIn();
     server.fail("Get_zongSRFangAn");
@@ -129,6 +192,46 @@ TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
     EXPECT_TRUE(eventually([&] { return logo.uploading.expired(); }));
 }
 
+TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
+    logIn();
+    const std::pair<图类型, std::function<Task<>()>> loads[] = {
+        {图类型::LOGO, [] { return StorefrontPicture::of(图类型::LOGO).load(); }},
+        {图类型::分享封面, [] { return 小程序数据::获取小程序分享图(); }},
+    };
+    for (const auto& [kind, load] : loads) {
+        const StorefrontPicture& picture = StorefrontPicture::of(kind);
+        QFile::remove(picture.localFile());
+        const auto requests = [&](const char* method) {
+            return std::ranges::count(server.bucketRequests(picture.key()), method, &services::BucketRequest::method);
+        };
+        // Both are held, and then answered in their order: the download gets the former picture.
+        for (const char* method : {"GET ", "PUT "})
+            server.hang(method + QUrl(文件网络传输::OssHttps目录头()).path() + picture.key());
+        Lifetime page;
+        bool loaded = false;
+        page.start([&]() -> Task<> {
+            co_await load();
+            loaded = true;
+        });
+        ASSERT_TRUE(eventually([&] { return requests("GET") == 1; })) << qPrintable(picture.fileName);
+
+        QImage chosen(7, 7, QImage::Format_RGB32);
+        chosen.fill(Qt::red);
+        picture.replace(chosen);
+        ASSERT_TRUE(eventually([&] { return requests("PUT") == 1; }));
+        server.clearFaults();
+        ASSERT_TRUE(eventually([&] { return loaded && picture.uploading.expired(); }));
+        EXPECT_EQ(picture.loaded.cacheKey(), chosen.cacheKey()) << qPrintable(picture.fileName);
+        EXPECT_EQ(decodePicture(readFile(picture.localFile())).width(), 7) << qPrintable(picture.fileName);
+        EXPECT_EQ(decodePicture(server.object(picture.key()).value_or("")).width(), 7);
+
+        finish(load());
+        const QFileInfo file(picture.localFile());
+        EXPECT_EQ(file.dir().entryList({"*" + file.fileName() + "*"}), QStringList(file.fileName()));
+        EXPECT_EQ(picture.loaded.width(), 7);
+    }
+}
+
 TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {
     Device& user = logIn();
     openStorefront(user);
@@ -136,6 +239,13 @@ TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {
     user.tap({"进入编辑资料", "logo更换"});
     EXPECT_TRUE(user.sees("无法读取这张图片"));
     EXPECT_TRUE(user.misses("裁剪图片"));
+    const QString garbled = folder.filePath("garbled.jpg");
+    writeFile(garbled, "not a picture");
+    user.desktop.picks.push_back({garbled});
+    user.tap("logo更换");
+    EXPECT_TRUE(eventually([&] { return user.toasts.count("无法读取这张图片") == 2; }));
+    EXPECT_TRUE(user.misses("裁剪图片"));
+    EXPECT_EQ(readFile(garbled), "not a picture");
     user.back();
     EXPECT_TRUE(user.has("立即同步", "enabled", false));
 
@@ -166,6 +276,51 @@ TEST_F(StorefrontGallery, AVisitorsLikesOpenWithoutTheHeart) {
     user.tap("点击查看大图#0");
     EXPECT_TRUE(user.sees("图片放大"));
     EXPECT_EQ(user.count("图片放大 > 点赞"), 0);
+}
+
+TEST_F(Storefront, AStrangersIdNamesNoFileAndARecycledRowKeepsNoFormerAvatar) {
+    Device& user = logIn();
+    const QString stranger = "../../陌生人", phone = "13900000999";
+    const QString avatar =
+        文件网络传输::OssHttps目录头() + format("ZvTavO/公共/SR/访客/visitor-{0}.jpg", demo::latestVisitor.phone);
+    server.withStore([&](services::Store& store) {
+        store.visitors.add({.openid = stranger, .phone = phone, .avatar = avatar, .nickname = "陌生人"});
+        store.visitors.addLike(demo::owner.phone, stranger, QDateTime::currentDateTime(), "");
+    });
+    server.slowDown("visitor-13900000104", 1s); // 山海's.
+    // One row at a time, so that each search gives the row the same cell.
+    user.tap({"底部导航 > 我的", "打开客户点赞记录"});
+    user.type("搜索框", demo::latestVisitor.nickname);
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
+    user.type("搜索框", "山海");
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", true));
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
+    user.type("搜索框", "陌生人");
+    EXPECT_TRUE(user.reads("点赞记录cell#0 > 手机号", phone));
+    user.settle();
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", true));
+    EXPECT_FALSE(QFileInfo::exists(GameManager::Sl实例->Cfg.小程序目录 + "/../陌生人.头像"));
+}
+
+TEST_F(Storefront, ALikeOfARemovedPlanShowsWhatWasKeptAndOpensNothing) {
+    Device& user = logIn();
+    user.tap("底部导航 > 我的");
+    for (const bool removed : {false, true}) {
+        user.tap("打开客户点赞记录");
+        user.type("搜索框", demo::latestVisitor.phone);
+        user.tap(QString("点赞记录cell#0 > ") + demo::latestVisitor.nickname);
+        for (const int row : {0, 1, 2}) // A picture, a panorama and a video's cover.
+            EXPECT_TRUE(user.has(format("photo#{0}", row), "empty", false)) << removed << row;
+        if (removed) {
+            user.tap("点击查看大图#0");
+            user.settle();
+            EXPECT_TRUE(user.misses("图片放大"));
+        }
+        user.back();
+        user.back();
+        std::erase_if(saveInfo().小程序数据->小程序方案s,
+                      [](const auto& plan) { return plan->方案数据->小程序方案id == demo::storefrontPlans[0]; });
+    }
 }
 
 TEST(VisitorLog, GroupsRecordsIntoVisitsAndRefusesHostileLikes) {

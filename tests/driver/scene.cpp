@@ -130,10 +130,10 @@ QStringList deadButtons() {
     polish();
     QStringList dead;
     visitShown(screen(), [&](QQuickItem* item) {
-        if (!item->inherits("QQuickAbstractButton") || item->property("checkable").toBool() || !reachable(item))
+        if (!item->inherits("QQuickAbstractButton") || !reachable(item))
             return;
-        static constexpr const char* signals[] = {"clicked()", "pressed()", "released()", "pressAndHold()",
-                                                  "doubleClicked()"};
+        static constexpr const char* signals[] = {"clicked()",       "pressed()",        "released()", "pressAndHold()",
+                                                  "doubleClicked()", "checkedChanged()", "toggled()"};
         if (std::ranges::none_of(signals, [&](const char* signal) { return SignalProbe::listened(item, signal); }))
             dead << (item->objectName().isEmpty() ? textOf(item) : item->objectName());
     });

@@ -43,6 +43,16 @@ void visitShown(QQuickItem* parent, const std::function<void(QQuickItem*)>& visi
     }
 }
 
+/// Reads whether anybody listens to a signal, which QObject tells its subclasses only.
+struct SignalProbe : QObject {
+    static bool listened(const QObject* object, const char* signal) {
+        const QMetaObject* meta = object->metaObject();
+        const int index = meta->indexOfSignal(signal);
+        constexpr auto isConnected = &SignalProbe::isSignalConnected;
+        return index >= 0 && (object->*isConnected)(meta->method(index));
+    }
+};
+
 void sortForReading(QList<QQuickItem*>& items) {
     std::ranges::stable_sort(items, {}, [](const QQuickItem* item) {
         const QRectF place = sceneRect(item);
@@ -114,6 +124,20 @@ bool reachable(QQuickItem* item) {
     const bool onCard = showsText(item) && hit->inherits("QQuickAbstractButton") &&
                         hit->size() == hit->parentItem()->size() && hit->parentItem()->isAncestorOf(item);
     return onCard || hit == item || hit->isAncestorOf(item) || (item->isAncestorOf(hit) && !blocked);
+}
+
+QStringList deadButtons() {
+    polish();
+    QStringList dead;
+    visitShown(screen(), [&](QQuickItem* item) {
+        if (!item->inherits("QQuickAbstractButton") || !reachable(item))
+            return;
+        static constexpr const char* signals[] = {"clicked()",       "pressed()",        "released()", "pressAndHold()",
+                                                  "doubleClicked()", "checkedChanged()", "toggled()"};
+        if (std::ranges::none_of(signals, [&](const char* signal) { return SignalProbe::listened(item, signal); }))
+            dead << (item->objectName().isEmpty() ? textOf(item) : item->objectName());
+    });
+    return dead;
 }
 
 void reveal(QQuickItem* item) {

@@ -28,6 +28,10 @@ void reveal(QQuickItem* item);
 
 QPointF centreOf(const QQuickItem* item);
 
+/// The buttons within reach that nothing listens to: neither the app nor the template has bound them to an action.
+/// A switch or a tab counts as bound when anything at all follows its state.
+QStringList deadButtons();
+
 /// Lays out what has changed, as drawing a frame would.
 void polish();
 

@@ -88,6 +88,8 @@ void scrollTo(const QString& listQuery, const QString& query) {
 
 void screenshot(const QString& name) {
     settle();
+    if (const QStringList dead = scene::deadButtons(); !dead.isEmpty())
+        throw Error(format("On {0}, these buttons do nothing: {1}", name, dead.join(" | ")));
     const QString folder = qEnvironmentVariable("TAVO_SCREENSHOTS");
     if (folder.isEmpty())
         return;

@@ -58,7 +58,8 @@ public:
     /// Waits until the animations have ended.
     void settle() { perform("settle", {}); }
 
-    /// Saves "NAME-WxH.png" into the folder that TAVO_SCREENSHOTS names, if any, once pictures have loaded.
+    /// Saves "NAME-WxH.png" into the folder that TAVO_SCREENSHOTS names, if any, once pictures have loaded. Throws
+    /// when a button within reach is bound to nothing.
     void screenshot(const QString& name) { perform("screenshot", {name}); }
 
     /// Carries one of the above out, by its name.

@@ -92,6 +92,16 @@ TEST_F(SchedulePage, OnlyTheEditedFieldsAreLaidOverAReplacedRecord) {
     EXPECT_EQ(stored(code)->报价表.get报价总价(), 9000);
 }
 
+TEST_F(SchedulePage, ATapOnARowsCaptionGoesToItsField) {
+    open();
+    user->tap({"信息卡片Btn", "联系人1昵称"});
+    EXPECT_TRUE(user->has("联系人1名字", "activeFocus", true));
+    const QRectF field = user->place("酒店");
+    user->tapAt({field.left() - 30, field.center().y()});
+    EXPECT_TRUE(user->has("酒店", "activeFocus", true));
+    EXPECT_TRUE(user->has("联系人1名字", "activeFocus", false));
+}
+
 TEST_F(SchedulePage, ASaveSendsNothingWithoutAChangeOrAfterATransfer) {
     open();
     user->tap("信息卡片Btn");

@@ -14,6 +14,16 @@ Tappable {
     Layout.fillWidth: true
     implicitHeight: 52
     focusPolicy: chevron ? Qt.ClickFocus : Qt.NoFocus
+    // A row that leads nowhere hands a tap on its caption to its first input.
+    onClicked: {
+        if (chevron)
+            return
+        for (let i = 0; i < row.children.length; ++i) {
+            const input = row.children[i]
+            if (input.visible && input.cursorPosition !== undefined)
+                return input.forceActiveFocus(Qt.MouseFocusReason)
+        }
+    }
 
     background: Rectangle {
         color: control.down && control.chevron ? Theme.press : "transparent"

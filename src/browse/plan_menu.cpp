@@ -15,11 +15,6 @@ namespace {
 
 using Plan = std::shared_ptr<方案信息类>;
 
-bool isHidden(const 方案信息类& plan) {
-    return std::ranges::any_of(saveInfo().隐藏的方案记录,
-                               [&](const auto& record) { return record->hides(plan.businessKey(), plan.id); });
-}
-
 void editTags(const Plan& plan) {
     ui::create<上传方案选标签页面>(plan->businessKey(), plan->方案标签转换成(),
                                    [plan](const List<标签信息>& tags) { plan->应用一套标签信息(tags); });
@@ -43,7 +38,7 @@ void 更多菜单(ui::Component& page, const Plan& plan) {
     entries.emplace_back("编辑标签", [plan] { editTags(plan); });
     if (plan->地址位置_ == 方案信息类::地址位置::本地上传Oss)
         entries.emplace_back("编辑方案", [&page, plan] { page.start(editPlan(plan)); });
-    if (!isHidden(*plan))
+    if (!plan->isHidden())
         entries.emplace_back("隐藏方案", [plan] { hide(plan); });
     if (GameManager::Sl实例->Get企业编辑素材权限())
         entries.emplace_back("添加到小程序", [&page, plan] { page.start(addToStorefront(plan)); });

@@ -124,6 +124,8 @@ struct 方案信息类 {
     /// Takes over the picked tags and saves them: in the plan, or for an official plan as the enterprise's override.
     void 应用一套标签信息(const List<标签信息>& xx);
 
+    /// Whether the enterprise hides it from its lists.
+    bool isHidden() const;
     void 隐藏或者取消隐藏(bool 隐藏) const;
 
     /// Deletes an enterprise's plan with its media. Once begun it runs to its end, even if the caller is gone by then;

@@ -90,6 +90,10 @@ Task<Deletion> thenOnSuccess(Task<Deletion> deletion, Action succeeded) {
 
 } // namespace
 
+bool 方案信息类::isHidden() const {
+    return std::ranges::any_of(hiddenRecords(), [&](const auto& record) { return record->hides(businessKey(), id); });
+}
+
 void 方案信息类::隐藏或者取消隐藏(bool 隐藏) const {
     const int business = businessKey();
     const auto hidesThis = [&](const auto& record) { return record->hides(business, id); };

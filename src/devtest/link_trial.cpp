@@ -16,11 +16,22 @@ namespace tavo {
 
 bool 手动掉线测试重连::eventFilter(QObject*, QEvent* event) {
     const auto* key = event->type() == QEvent::KeyRelease ? static_cast<QKeyEvent*>(event) : nullptr;
-    if (key && key->key() == 断开Scoket && !key->isAutoRepeat() && root().shown()) {
+    if (!key || key->isAutoRepeat() || !root().shown() || (key->key() != 暂停继续 && key->key() != 断开Scoket))
+        return false;
+    if (!松开暂停继续 && !松开断开Scoket)
+        start(本帧结束());
+    (key->key() == 暂停继续 ? 松开暂停继续 : 松开断开Scoket) = true;
+    return false;
+}
+
+Task<> 手动掉线测试重连::本帧结束() {
+    co_await frames();
+    const bool 断开 = 松开断开Scoket && !松开暂停继续;
+    松开暂停继续 = 松开断开Scoket = false;
+    if (断开) {
         logError("断开Scoket");
         StartSockets::Instance->dropConnection();
     }
-    return false;
 }
 
 Task<> 手动掉线测试重连::分享微信() {

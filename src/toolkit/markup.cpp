@@ -27,15 +27,23 @@ std::optional<Tag> parseTag(const QString& name, const QString& value) {
         return styled(name, "font-size:" + value + "px");
     if (const auto match = color.match(value); name == "color" && match.hasMatch())
         return styled(name, "color:#" + match.captured(2) + match.captured(1));
-    if (name == "align" && (value == "left" || value == "center" || value == "right"))
-        return Tag{name, "<div align=\"" + value + "\">", "</div>"};
     if (name == "link")
         return Tag{name, "<a style=\"text-decoration:none\" href=\"" + value.toHtmlEscaped() + "\">", "</a>"};
     return std::nullopt;
 }
 
+/// Lines of one alignment.
+struct Block {
+    QString align; ///< Empty for the label's own.
+    QString html;
+    bool written = false;       ///< Whether it holds text, and not only tags.
+    qsizetype lineBreakAt = -1; ///< Where the line break stands with which its text ends, if it does.
+};
+
+constexpr QLatin1StringView lineBreak("<br>");
+
 QString plain(QString text) {
-    return text.replace("&lt;", "<").replace("&amp;", "&").toHtmlEscaped().replace('\n', "<br>");
+    return text.replace("&lt;", "<").replace("&amp;", "&").toHtmlEscaped().replace('\n', lineBreak);
 }
 
 /// Closes the innermost open tag of this name; those opened within it go on.
@@ -63,26 +71,72 @@ QString markupToHtml(const QString& markup) {
     if (!markup.isValidUtf16())
         return markupToHtml(QString::fromStdU32String(markup.toStdU32String()));
     static const QRegularExpression tags(R"re(<(/?)(size|color|u|b|align|link)(?:="?([^<>"]*)"?)?>)re");
-    QString html = "<span style=\"white-space:pre-wrap\">";
     QList<Tag> open;
+    QStringList aligns; ///< The open alignments, innermost last.
+    QList<Block> blocks(1);
+
+    const auto write = [&](QString text) {
+        if (text.isEmpty())
+            return;
+        const QString align = aligns.isEmpty() ? QString() : aligns.last();
+        if (blocks.last().align != align && blocks.last().written) {
+            // An alignment holds whole lines, so it begins a line of its own, and the line break that leads to the
+            // change is the end of that line.
+            Block& ended = blocks.last();
+            if (ended.lineBreakAt >= 0)
+                ended.html.remove(ended.lineBreakAt, lineBreak.size());
+            Block next;
+            for (qsizetype i = open.size() - 1; i >= 0; --i)
+                ended.html += open[i].closing;
+            for (const Tag& tag : open)
+                next.html += tag.opening;
+            blocks << next;
+            if (text.startsWith('\n'))
+                text.remove(0, 1);
+        }
+        Block& block = blocks.last();
+        block.align = align;
+        if (text.isEmpty())
+            return;
+        block.html += plain(text);
+        block.written = true;
+        block.lineBreakAt = text.endsWith('\n') ? block.html.size() - lineBreak.size() : -1;
+    };
+
     qsizetype done = 0;
     for (const auto& match : tags.globalMatch(markup)) {
-        html += plain(markup.mid(done, match.capturedStart() - done));
+        write(markup.mid(done, match.capturedStart() - done));
         done = match.capturedEnd();
+        const QString name = match.captured(2);
+        const QString value = match.captured(3);
         if (match.capturedLength(1) > 0) {
-            html += closeTag(open, match.captured(2));
-        } else if (const auto tag = parseTag(match.captured(2), match.captured(3));
-                   tag && open.size() < deepestNesting) {
-            html += tag->opening;
+            if (name != "align")
+                blocks.last().html += closeTag(open, name);
+            else if (!aligns.isEmpty())
+                aligns.removeLast();
+        } else if (open.size() + aligns.size() >= deepestNesting) {
+            write(match.captured());
+        } else if (name == "align" && (value == "left" || value == "center" || value == "right")) {
+            aligns << value;
+        } else if (const auto tag = parseTag(name, value)) {
+            blocks.last().html += tag->opening;
             open << *tag;
         } else {
-            html += plain(match.captured());
+            write(match.captured());
         }
     }
-    html += plain(markup.mid(done));
+    write(markup.mid(done));
     while (!open.isEmpty())
-        html += open.takeLast().closing;
-    return html + "</span>";
+        blocks.last().html += open.takeLast().closing;
+
+    if (blocks.size() == 1 && blocks[0].align.isEmpty())
+        return "<span style=\"white-space:pre-wrap\">" + blocks[0].html + "</span>";
+    QString html = "<div style=\"white-space:pre-wrap\">";
+    for (const Block& block : blocks) {
+        if (block.written)
+            html += (block.align.isEmpty() ? "<div>" : "<div align=\"" + block.align + "\">") + block.html + "</div>";
+    }
+    return html + "</div>";
 }
 
 } // namespace tavo::ui

@@ -70,11 +70,6 @@ int idFor(const PlanDraft& draft, const QString& diyID) {
     return id;
 }
 
-bool isHidden(const 方案信息类& plan) {
-    return std::ranges::any_of(saveInfo().隐藏的方案记录,
-                               [&](const auto& record) { return record->hides(plan.businessKey(), plan.id); });
-}
-
 /// A reload may have listed the plan already; then that entry gives way.
 void list(const Plan& plan) {
     List<方案信息类>& plans = saveInfo().Local方案信息类[plan->businessKey()];
@@ -95,7 +90,7 @@ void onCreationReply(const std::shared_ptr<Creation>& creation, const QString& r
     std::erase_if(unanswered, [&](const auto& entry) { return entry.expired() || entry.lock() == creation; });
     list(plan);
     dropFailedUpload(plan->名称, plan->code()); // To such a reload it looked like an upload that broke off.
-    if (creation->hidden && !isHidden(*plan))
+    if (creation->hidden && !plan->isHidden())
         plan->隐藏或者取消隐藏(true);
     startUpload(plan);
 }
@@ -191,7 +186,7 @@ Task<> submitPlan(PlanDraft draft) {
     if ((plan->图片 + plan->全景图 + plan->视频).isEmpty())
         throw Error("方案素材不能为空,请上传媒体！");
 
-    const bool hidden = draft.replaces && isHidden(*draft.replaces);
+    const bool hidden = draft.replaces && draft.replaces->isHidden();
     co_await takePlace(draft, staged, localFolderOf(*plan));
 
     plan->id = idFor(draft, plan->diyID);

@@ -41,9 +41,16 @@ TEST_F(TestPagesGallery, AKeyDropsTheLinkAndTheFramePagesRun) {
     user.tap({"分享微信", "模拟卡片 > 确定"});
     EXPECT_EQ(Outbox::records("share-mini-program").at(0)["page"].toString(),
               QString("pages/index?scene=") + demo::owner.phone);
+    // 断开Scoket drops the link only in a frame in which 暂停继续 was not let go too.
+    user.chord({Qt::Key_1, Qt::Key_2});
+    user.wait(100ms);
+    user.chord({Qt::Key_2, Qt::Key_1});
+    user.wait(100ms);
+    EXPECT_FALSE(logged("断开Scoket"));
     server.forgetReceived();
     user.key(Qt::Key_2);
     EXPECT_TRUE(eventually([&] { return !server.scriptRequests("Get_SRinfo").isEmpty(); }));
+    EXPECT_TRUE(logged("断开Scoket"));
     user.perform("loaded", {});
 
     openTestPage("FollowMouse");

@@ -85,6 +85,13 @@ void key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window(), key, modifiers);
 }
 
+void chord(const QList<Qt::Key>& keys) {
+    for (const Qt::Key key : keys)
+        QTest::keyPress(window(), key);
+    for (const Qt::Key key : keys)
+        QTest::keyRelease(window(), key);
+}
+
 void type(const QString& text) {
     QInputMethodEvent event;
     event.setCommitString(text);

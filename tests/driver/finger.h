@@ -22,6 +22,8 @@ void pinch(QPointF centre, double factor);
 void wheel(QPointF point, int angle);
 
 void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+/// Presses the keys one after another and then releases them, all within one frame.
+void chord(const QList<Qt::Key>& keys);
 /// Commits the text to the focused field as an input method does.
 void type(const QString& text);
 

@@ -124,6 +124,13 @@ const std::map<QString, std::function<void(Arguments)>> actions{
      }},
     {"type", [](Arguments a) { type(a[0].toString(), a[1].toString()); }},
     {"key", [](Arguments a) { finger::key(static_cast<Qt::Key>(a[0].toInt())); }},
+    {"chord",
+     [](Arguments a) {
+         QList<Qt::Key> keys;
+         for (const QVariant& key : a)
+             keys.append(static_cast<Qt::Key>(key.toInt()));
+         finger::chord(keys);
+     }},
     {"back",
      [](Arguments) {
          settle();
@@ -188,6 +195,13 @@ QVariant User::perform(const QString& action, const QVariantList& arguments) {
 void User::tap(std::initializer_list<const char*> queries) {
     for (const char* query : queries)
         tap(query);
+}
+
+void User::chord(std::initializer_list<Qt::Key> keys) {
+    QVariantList arguments;
+    for (const Qt::Key key : keys)
+        arguments.append(static_cast<int>(key));
+    perform("chord", arguments);
 }
 
 void User::drag(const QString& query, QPointF by, Duration time) {

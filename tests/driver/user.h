@@ -27,6 +27,8 @@ public:
     /// Taps the field and replaces its text. The field keeps the focus.
     void type(const QString& query, const QString& text) { perform("type", {query, text}); }
     void key(Qt::Key key) { perform("key", {static_cast<int>(key)}); }
+    /// Keys held together and let go in the same frame.
+    void chord(std::initializer_list<Qt::Key> keys);
     /// The back key, once the animations have ended.
     void back() { perform("back", {}); }
 

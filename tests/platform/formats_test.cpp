@@ -23,6 +23,8 @@ TEST(DateTime, ParsesWholeDatesOnly) {
          {"2024/5/1 9:05:00", "05/01/2024 09:05:00", " 2024-05-01T09:05:00.250 ", "2024年5月1日 9:05"})
         EXPECT_EQ(DateTime::parse(text), DateTime(2024, 5, 1, 9, 5)) << text.toStdString();
     EXPECT_EQ(DateTime::parse(u"2024-05-01T09:05:00Z"), DateTime::from(QDateTime({2024, 5, 1}, {9, 5}, Qt::UTC)));
+    for (const DateTime time : {DateTime::min(), DateTime::max().wholeSeconds(), DateTime(2024, 2, 29, 23, 59, 59)})
+        EXPECT_EQ(DateTime::parse(time.toString()), time) << time.toString().toStdString();
     for (const QString text :
          {"", "2024", "1.5", "1.2.3", "2023/2/29", "2024/5/1 24:00", "2024/5/1 布置", "99999999999/1/1"})
         EXPECT_FALSE(DateTime::parse(text)) << text.toStdString();

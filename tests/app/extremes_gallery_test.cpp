@@ -94,13 +94,14 @@ protected:
     }
 
     const QString longPlan = QString("朱砂良缘·红墙金瓦下的中式婚礼与十里红妆");
-    const std::pair<QString, QString> renamed[7] = {
+    const std::pair<QString, QString> renamed[8] = {
         {demo::fullPlan.name, longPlan.repeated(2)},
         {demo::ownWeddingPlan.name, "湖畔花园实景·" + longPlan},
         {"宝宝宴", "宝宝宴与百日宴、周岁宴、满月宴及生日宴"},
         {"小型", "二十桌以内的小型婚礼与家宴"},
         {demo::latestVisitor.nickname, QString("晚风与星河都在等你").repeated(3)},
         {demo::company, QString("花间喜事婚礼策划与宴会设计有限公司").repeated(2)},
+        {"中式礼成", "中式礼成与新中式宴会的全套布置"},
         // The income of this month's first bill.
         {"35000.0", "12345678.9"},
     };
@@ -126,8 +127,10 @@ TEST_F(LongNamesGallery, LongNamesElideOrWrap) {
         {{"打开顶部业务"}, "*宝宝宴与百日宴", "长-标签修改-业务"},
         {{"业务Content > *宝宝宴与百日宴"}, "*宝宝宴与百日宴", "长-标签修改-自定义"},
         {{"返回按钮", "打开小程序后台"}, "*花间喜事婚礼策划", "长-小程序管理"},
-        {{"返回按钮", "打开客户点赞记录"}, "*晚风与星河", "长-客户点赞"},
-        {{"返回按钮"}, "*12,", "长-我的"},
+        {{"小程序方案展示cell#0 > 编辑"}, "*中式礼成与", "长-小程序方案编辑"},
+        {{"返回按钮", "返回按钮", "打开客户点赞记录"}, "*晚风与星河", "长-客户点赞"},
+        {{"点赞记录cell#0"}, "*晚风与星河", "长-客户点赞详情"},
+        {{"返回按钮", "返回按钮"}, "*12,", "长-我的"},
         {{"底部导航 > 账单"}, "*12,345,678", "长-账单-金额"},
     };
     walk(user, pages);

@@ -6,7 +6,8 @@ Tappable {
 
     property int badge: 0
 
-    implicitWidth: label.implicitWidth + 24
+    // A long name elides rather than crowding out its neighbours.
+    implicitWidth: Math.min(label.implicitWidth, 220) + 24
     implicitHeight: Theme.touch
     radius: 8
     checkable: true

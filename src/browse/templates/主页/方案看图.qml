@@ -23,7 +23,7 @@ ColumnLayout {
             Tappable {
                 id: business
                 objectName: "标签侧边栏"
-                implicitWidth: businessName.width + 40
+                implicitWidth: businessName.shown + 40
                 implicitHeight: Theme.touch
                 radius: 12
                 text: "婚礼"
@@ -31,6 +31,10 @@ ColumnLayout {
 
                 Label {
                     id: businessName
+
+                    // What an elided name leaves of its width, so that the arrow follows the text.
+                    readonly property real shown: Math.min(contentWidth, width)
+
                     x: 8
                     width: Math.min(implicitWidth, page.width * 0.33)
                     height: parent.height
@@ -38,7 +42,7 @@ ColumnLayout {
                     size: Theme.tabTitle
                     bold: true
                 }
-                Icon { anchors { left: businessName.right; leftMargin: 3; verticalCenter: parent.verticalCenter } name: "expand_more" }
+                Icon { x: businessName.x + businessName.shown + 3; anchors.verticalCenter: parent.verticalCenter; name: "expand_more" }
             }
             Spacer { visible: Theme.tablet }
             Tappable {

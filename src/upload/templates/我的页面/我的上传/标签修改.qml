@@ -53,8 +53,9 @@ Page {
         contentItem: RowLayout {
             spacing: 2
 
-            Label { objectName: "顶部业务标题"; Layout.maximumWidth: heading.width - 140; size: Theme.tabTitle; bold: true }
-            Icon { name: dropDown.visible ? "expand_less" : "expand_more" }
+            Label { id: title; objectName: "顶部业务标题"; Layout.maximumWidth: heading.width - 140; size: Theme.tabTitle; bold: true }
+            // Follows the text of an elided name rather than the end of its width.
+            Icon { Layout.leftMargin: Math.min(0, title.contentWidth - title.width); name: dropDown.visible ? "expand_less" : "expand_more" }
             Spacer {}
             Caption { text: heading.text }
         }

@@ -54,9 +54,16 @@ struct Deletion {
     }
 };
 
-Task<> deleteEverywhere(档期信息 schedule, Action done) {
+Task<> deleteEverywhere(档期信息 schedule, Action done, Action failed) {
     const QString account = GameManager::Sl实例->企业版所属账号;
-    const QStringList files = co_await storageKeys::inFolder(storageKeys::scheduleData() + schedule.code());
+    QStringList files;
+    try {
+        files = co_await storageKeys::inFolder(storageKeys::scheduleData() + schedule.code());
+    } catch (const std::exception&) {
+        if (failed)
+            failed();
+        throw;
+    }
     if (!files.isEmpty())
         文件网络传输::删除oss上的文件s(files);
 
@@ -110,8 +117,8 @@ void 档期信息::saveAndAnnounce() {
     档期Socket同步到其他成员及设备();
 }
 
-void 档期信息::删除档期并清空数据_彻底删除(Action 删除完成后回调) const {
-    appLifetime().start(deleteEverywhere(*this, std::move(删除完成后回调)));
+void 档期信息::删除档期并清空数据_彻底删除(Action 删除完成后回调, Action 删除失败回调) const {
+    appLifetime().start(deleteEverywhere(*this, std::move(删除完成后回调), std::move(删除失败回调)));
 }
 
 } // namespace tavo

@@ -174,8 +174,10 @@ TEST_F(RecordSync, AFailedListingDeletesNothing) {
     settle();
     server.fail(".php");
     const auto lines = logLines().size();
-    schedule->删除档期并清空数据_彻底删除([] { ADD_FAILURE(); });
+    int failures = 0;
+    schedule->删除档期并清空数据_彻底删除([] { ADD_FAILURE(); }, [&] { ++failures; });
     ASSERT_TRUE(eventually([&] { return logLines().size() > lines; }));
+    EXPECT_EQ(failures, 1);
     drain();
     EXPECT_EQ(server.scriptRequests().size(), 1);
     EXPECT_EQ(data.总档期.size(), 1U);

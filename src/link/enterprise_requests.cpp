@@ -57,12 +57,14 @@ List<Record> keepOwnWrites(const List<Record>& fetched, const RecordList<Record>
     return records;
 }
 
+/// `stillWanted` may turn the reply down once it has come.
 template <typename Record>
-Task<> fetchRecords(RecordList<Record>* target, QString script, TasksOf tasksOf, Form form = enterprise()) {
+Task<> fetchRecords(RecordList<Record>* target, QString script, TasksOf tasksOf, Form form = enterprise(),
+                    std::function<bool()> stillWanted = {}) {
     const Php传输任务流& queue = Php传输任务流::Php总任务流();
     const quint64 mark = queue.mark();
     const QString reply = co_await 功能相关::访问Php(script, form);
-    if (!reply.isEmpty())
+    if (!reply.isEmpty() && (!stillWanted || stillWanted()))
         *target = keepOwnWrites(json::read<List<Record>>(reply), *target, queue.owedSince(mark), tasksOf);
 }
 
@@ -98,11 +100,12 @@ Task<> businesses() {
 }
 
 Task<> bills() {
-    return fetchRecords(&saveInfo().总账单流水, "Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php",
-                        writeTasks::ofBill,
-                        {{"tel", game().企业版所属账号},
-                         {"归属人", game().用户账号()},
-                         {"管理员", game().企业内权限 == 企业内权限::员工 ? "False" : "True"}});
+    const bool everybodys = game().企业内权限 != 企业内权限::员工;
+    return fetchRecords(
+        &saveInfo().总账单流水, "Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php", writeTasks::ofBill,
+        {{"tel", game().企业版所属账号}, {"归属人", game().用户账号()}, {"管理员", everybodys ? "True" : "False"}},
+        // The right to see everybody's may have been withdrawn while the request was under way.
+        [everybodys] { return !everybodys || game().企业内权限 != 企业内权限::员工; });
 }
 
 Task<> officialTags() {

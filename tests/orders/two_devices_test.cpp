@@ -1,6 +1,7 @@
 // The order book as a staff member works it, with the enterprise's owner looking on from another device.
 #include "link/agreement_type.h"
 #include "order_journey.h"
+#include "orders/customer_stages_page.h"
 #include "platform/json/value.h"
 #include "shell/ui_manager.h"
 
@@ -155,6 +156,17 @@ TEST_F(TwoDevices, FoundOrdersThatTheOwnerTakesAwayGreyInTheSearch) {
     staff.tapAt(staff.place(card(1)).center());
     EXPECT_TRUE(staff.sees("主页搜索"));
     EXPECT_TRUE(staff.misses("总滑动页面"));
+}
+
+TEST_F(TwoDevices, AnOrderThatTheOwnerTakesAwayLeavesTheStaffMembersStages) {
+    addOrder();
+    openPage<我的订单四个客户类型>(0);
+    EXPECT_TRUE(staff.sees("全部(1)"));
+    showMayDay(*owner);
+    openOrder(*owner);
+    owner->tap({"更多3个点", "转移订单", demo::administrator.nickname, "对话框 > 确定"});
+    EXPECT_TRUE(staff.sees("全部(0)"));
+    EXPECT_TRUE(staff.misses("陈嘉树"));
 }
 
 TEST_F(TwoDevices, AnOrderThatTheOwnerTakesAwayClosesOnTheStaffMember) {

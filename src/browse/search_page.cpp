@@ -32,6 +32,7 @@ List<档期信息> 搜索档期(const QString& s) {
         plans.set("ofPlans", true);
         plans.setCells<方案展示cell>(std::cref(*this));
     }
+    订单索引 = results_.count();
     results_.add("订单").setCells<订单卡片>(this);
     results_.refill();
 
@@ -61,7 +62,7 @@ void 主页搜素页面::开始搜索(const QString& s) {
 void 主页搜素页面::refreshOrders() {
     const QString s = 搜索框.text();
     滚动条页面下的档期 = s.isEmpty() ? List<档期信息>() : 搜索档期(s);
-    results_.refresh();
+    results_.refresh(订单索引);
     showCounts();
 }
 

@@ -38,6 +38,7 @@ private:
     TabbedLists results_{child("开关组"), child("滑动组件"), [this](int tab) { return resultCount(tab); }};
 
     int 方案索引; ///< The plans' tab; -1 when there is none.
+    int 订单索引 = 0;
     List<方案信息类> _当前查看方案;
     List<档期信息> 滚动条页面下的档期;
     UI缩略图缓存 thumbnails_;

@@ -33,7 +33,7 @@ using TasksOf = QStringList (*)(const QString& code);
 /// A copy from the server lacks the writes that the queue still owes it, and perhaps those that reached it while the
 /// copy was on its way. For the records that they concern, what this device holds stands: its version, or its deletion.
 template <typename Record>
-List<Record> keepOwnWrites(const List<Record>& fetched, const RecordList<Record>& own, const QSet<QString>& owed,
+List<Record> keepOwnWrites(List<Record> fetched, const RecordList<Record>& own, const QSet<QString>& owed,
                            TasksOf tasksOf) {
     if (owed.isEmpty())
         return fetched;

@@ -32,6 +32,7 @@ List<档期信息> 搜索档期(const QString& s) {
         plans.set("ofPlans", true);
         plans.setCells<方案展示cell>(std::cref(*this));
     }
+    订单索引 = results_.count();
     results_.add("订单").setCells<订单卡片>(this);
     results_.refill();
 
@@ -46,10 +47,26 @@ List<档期信息> 搜索档期(const QString& s) {
     });
 }
 
+void 主页搜素页面::socket同步信息刷新页面(企业版刷新分类 category) {
+    if (category == 企业版刷新分类::档期数据同步)
+        refreshOrders();
+}
+
 void 主页搜素页面::开始搜索(const QString& s) {
     _当前查看方案 = s.isEmpty() || 方案索引 < 0 ? List<方案信息类>() : plansNamed(s);
     滚动条页面下的档期 = s.isEmpty() ? List<档期信息>() : 搜索档期(s);
     results_.refill();
+    showCounts();
+}
+
+void 主页搜素页面::refreshOrders() {
+    const QString s = 搜索框.text();
+    滚动条页面下的档期 = s.isEmpty() ? List<档期信息>() : 搜索档期(s);
+    results_.refresh(订单索引);
+    showCounts();
+}
+
+void 主页搜素页面::showCounts() {
     for (int tab = 0; tab < results_.count(); ++tab)
         results_.tab(tab).set("badge", resultCount(tab));
 }

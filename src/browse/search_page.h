@@ -16,12 +16,21 @@ public:
 
     void 刷新搜索() { 开始搜索(搜索框.text()); }
 
+    /// Orders that live sync has changed, handed over or deleted show as they are now.
+    void socket同步信息刷新页面(企业版刷新分类 category) override;
+
     std::shared_ptr<方案信息类> Get当前查看方案(int ind) const override { return _当前查看方案.at(ind); }
     std::shared_ptr<档期信息> Get档期信息(int ind) const override { return 滚动条页面下的档期.at(ind); }
     UI缩略图缓存* GetUI缩略图缓存() override { return &thumbnails_; }
 
 private:
+    /// Also when a page above it has closed, since live sync tells only the top page.
+    void onShow() override { refreshOrders(); }
+
     void 开始搜索(const QString& s);
+    /// Searches the orders again and stays where the lists are scrolled to.
+    void refreshOrders();
+    void showCounts();
     qsizetype resultCount(int tab) const;
 
     ui::Field 搜索框 = child("搜索框");
@@ -29,6 +38,7 @@ private:
     TabbedLists results_{child("开关组"), child("滑动组件"), [this](int tab) { return resultCount(tab); }};
 
     int 方案索引; ///< The plans' tab; -1 when there is none.
+    int 订单索引 = 0;
     List<方案信息类> _当前查看方案;
     List<档期信息> 滚动条页面下的档期;
     UI缩略图缓存 thumbnails_;

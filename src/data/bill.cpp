@@ -1,6 +1,7 @@
 #include "data/bill.h"
 
 #include "data/game_manager.h"
+#include "data/write_tasks.h"
 #include "link/notices.h"
 #include "link/script_queue.h"
 #include "platform/format.h"
@@ -48,7 +49,7 @@ List<账单流水> 账单流水::查看该档期下的所有账(const 档期信�
 }
 
 void 账单流水::发送新建或者修改同步到php() const {
-    Php传输任务流::添加任务并且启动("同步" + code() + "流水", "Zvtavo/QiYe/Save/BillFlow/SynchronizeBilling.php",
+    Php传输任务流::添加任务并且启动(writeTasks::saveBill(code()), "Zvtavo/QiYe/Save/BillFlow/SynchronizeBilling.php",
                                     {{"tel", GameManager::Sl实例->企业版所属账号},
                                      {"唯一码", code()},
                                      {"Json", json::write(*this)},
@@ -80,7 +81,7 @@ void 账单流水::删除该账目() const {
     if (!removed)
         return;
     企业版Socket通讯内容Json::toAll(企业版刷新分类::删除档期或浏览记录或账单, {"流水账单", code()}).send();
-    Php传输任务流::添加任务并且启动("删除" + code() + "流水", "Zvtavo/QiYe/Save/BillFlow/DeleteBilling.php",
+    Php传输任务流::添加任务并且启动(writeTasks::deleteBill(code()), "Zvtavo/QiYe/Save/BillFlow/DeleteBilling.php",
                                     {{"tel", GameManager::Sl实例->企业版所属账号}, {"唯一码", code()}});
 }
 

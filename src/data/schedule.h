@@ -82,8 +82,9 @@ struct 档期信息 {
     void saveAndAnnounce();
 
     /// Deletes the schedule everywhere, with its files and its browsing record; its bills stay, unlinked. It is listed
-    /// until the server has answered, and then the callback runs: a page guards it with its lifetime.
-    void 删除档期并清空数据_彻底删除(Action 删除完成后回调 = {}) const;
+    /// until the server has answered, and then the callback runs: a page guards it with its lifetime. When its files
+    /// cannot be listed, nothing is deleted and the other callback runs.
+    void 删除档期并清空数据_彻底删除(Action 删除完成后回调 = {}, Action 删除失败回调 = {}) const;
 
     static const json::Schema& schema();
 };

@@ -1,6 +1,7 @@
 // How a schedule is created, saved, announced and deleted.
 #include "data/game_manager.h"
 #include "data/storage_keys.h"
+#include "data/write_tasks.h"
 #include "link/media_transfer.h"
 #include "link/script_queue.h"
 #include "platform/json/json.h"
@@ -29,7 +30,7 @@ struct Deletion {
 
     void deleteRow() const {
         Php传输任务流::添加任务并且启动(
-            "删除" + code + "档期", "Zvtavo/QiYe/Save/change/Deletedangqi.php",
+            writeTasks::deleteSchedule(code), "Zvtavo/QiYe/Save/change/Deletedangqi.php",
             {{"tel", account}, {"唯一码", code}, {"归属人", GameManager::Sl实例->用户账号()}}, {},
             [*this](const QString&) { deleteVisitRow(); });
     }
@@ -37,7 +38,7 @@ struct Deletion {
     void deleteVisitRow() const {
         // A task replaces others of its name, so schedules without a visit must not share one.
         Php传输任务流::添加任务并且启动(
-            "删除" + (visitCode.isEmpty() ? code : visitCode) + "浏览记录",
+            writeTasks::deleteVisit(visitCode.isEmpty() ? code : visitCode),
             "Zvtavo/QiYe/Save/change/Deleteliulanjilu.php", {{"tel", account}, {"唯一码", fieldValue(visitCode)}},
             企业版Socket通讯内容Json::toAll(企业版刷新分类::删除档期或浏览记录或账单, {"档期", code}),
             [*this](const QString&) { forget(); });
@@ -53,9 +54,16 @@ struct Deletion {
     }
 };
 
-Task<> deleteEverywhere(档期信息 schedule, Action done) {
+Task<> deleteEverywhere(档期信息 schedule, Action done, Action failed) {
     const QString account = GameManager::Sl实例->企业版所属账号;
-    const QStringList files = co_await storageKeys::inFolder(storageKeys::scheduleData() + schedule.code());
+    QStringList files;
+    try {
+        files = co_await storageKeys::inFolder(storageKeys::scheduleData() + schedule.code());
+    } catch (const std::exception&) {
+        if (failed)
+            failed();
+        throw;
+    }
     if (!files.isEmpty())
         文件网络传输::删除oss上的文件s(files);
 
@@ -86,14 +94,14 @@ std::shared_ptr<档期信息> 档期信息::创建一个档期信息(QString 浏
     game.SaveInfo.总档期.push_back(schedule);
     game.当前档期 = schedule;
     Php传输任务流::添加任务并且启动(
-        "创建档期" + schedule->code(), "Zvtavo/QiYe/Save/Up_zongdangqi.php",
+        writeTasks::createSchedule(schedule->code()), "Zvtavo/QiYe/Save/Up_zongdangqi.php",
         {{"tel", game.企业版所属账号}, {"归属人", game.用户账号()}, {"json", json::write(List<档期信息>{schedule})}});
     return schedule;
 }
 
 void 档期信息::档期php数据同步() {
     档期最后查看时间 = DateTime::now();
-    Php传输任务流::添加任务并且启动("同步档期" + code(), "Zvtavo/QiYe/Save/change/xiugaidangqi.php",
+    Php传输任务流::添加任务并且启动(writeTasks::saveSchedule(code()), "Zvtavo/QiYe/Save/change/xiugaidangqi.php",
                                     {{"tel", GameManager::Sl实例->企业版所属账号},
                                      {"归属人", fieldValue(归属账号)},
                                      {"json", json::write(*this)},
@@ -109,8 +117,8 @@ void 档期信息::saveAndAnnounce() {
     档期Socket同步到其他成员及设备();
 }
 
-void 档期信息::删除档期并清空数据_彻底删除(Action 删除完成后回调) const {
-    appLifetime().start(deleteEverywhere(*this, std::move(删除完成后回调)));
+void 档期信息::删除档期并清空数据_彻底删除(Action 删除完成后回调, Action 删除失败回调) const {
+    appLifetime().start(deleteEverywhere(*this, std::move(删除完成后回调), std::move(删除失败回调)));
 }
 
 } // namespace tavo

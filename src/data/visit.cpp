@@ -1,6 +1,7 @@
 #include "data/visit.h"
 
 #include "data/game_manager.h"
+#include "data/write_tasks.h"
 #include "link/script_queue.h"
 #include "platform/json/schema.h"
 
@@ -96,7 +97,7 @@ void 浏览记录::浏览记录php数据库同步() const {
     if (GameManager::预览模式())
         return; // No enterprise would take it, and a refused task holds up the queue after the login.
     Php传输任务流::添加任务并且启动(
-        "同步浏览记录" + code(), "Zvtavo/QiYe/Save/change/xiugailiulanjilu.php",
+        writeTasks::saveVisit(code()), "Zvtavo/QiYe/Save/change/xiugailiulanjilu.php",
         {{"tel", GameManager::Sl实例->企业版所属账号}, {"json", json::write(*this)}, {"唯一码", code()}});
 }
 
@@ -115,7 +116,7 @@ void 浏览记录::删除该浏览记录() const {
         schedule->saveAndAnnounce();
     }
     Php传输任务流::添加任务并且启动(
-        "删除" + code() + "浏览记录", "Zvtavo/QiYe/Save/change/Deleteliulanjilu.php",
+        writeTasks::deleteVisit(code()), "Zvtavo/QiYe/Save/change/Deleteliulanjilu.php",
         {{"tel", GameManager::Sl实例->企业版所属账号}, {"唯一码", code()}},
         企业版Socket通讯内容Json::toAll(企业版刷新分类::删除档期或浏览记录或账单, {"浏览记录", code()}),
         [code = code()](const QString&) { GameManager::Sl实例->forgetVisit(code); });

@@ -4,6 +4,8 @@
 #include "data/notice.h"
 #include "data/plan_overrides.h"
 #include "data/storefront.h"
+#include "data/write_tasks.h"
+#include "link/script_queue.h"
 #include "link/scripts.h"
 #include "platform/error.h"
 #include "platform/json/json.h"
@@ -26,6 +28,46 @@ Task<> fetchInto(Target* target, QString script, Form form = enterprise()) {
         *target = json::read<Reply>(reply);
 }
 
+using TasksOf = QStringList (*)(const QString& code);
+
+/// A copy from the server lacks the writes that the queue still owes it, and perhaps those that reached it while the
+/// copy was on its way. For the records that they concern, what this device holds stands: its version, or its deletion.
+template <typename Record>
+List<Record> keepOwnWrites(List<Record> fetched, const RecordList<Record>& own, const QSet<QString>& owed,
+                           TasksOf tasksOf) {
+    if (owed.isEmpty())
+        return fetched;
+    const auto isOwed = [&](const QString& code) {
+        return std::ranges::any_of(tasksOf(code), [&](const QString& name) { return owed.contains(name); });
+    };
+    List<Record> records;
+    QSet<QString> taken;
+    for (const auto& record : fetched) {
+        if (!isOwed(record->code()))
+            records.push_back(record);
+        else if (const auto kept = own.find(record->code()); kept && !taken.contains(kept->code())) {
+            taken.insert(kept->code());
+            records.push_back(kept);
+        }
+    }
+    for (const auto& kept : own) {
+        if (!taken.contains(kept->code()) && isOwed(kept->code()))
+            records.push_back(kept);
+    }
+    return records;
+}
+
+/// `stillWanted` may turn the reply down once it has come.
+template <typename Record>
+Task<> fetchRecords(RecordList<Record>* target, QString script, TasksOf tasksOf, Form form = enterprise(),
+                    std::function<bool()> stillWanted = {}) {
+    const Php传输任务流& queue = Php传输任务流::Php总任务流();
+    const quint64 mark = queue.mark();
+    const QString reply = co_await 功能相关::访问Php(script, form);
+    if (!reply.isEmpty() && (!stillWanted || stillWanted()))
+        *target = keepOwnWrites(json::read<List<Record>>(reply), *target, queue.owedSince(mark), tasksOf);
+}
+
 template <typename Target>
 Task<> fetch(Target* target, QString script) {
     return fetchInto<Target>(target, std::move(script));
@@ -46,11 +88,11 @@ bool visibleToUser(const 通知& notice) {
 } // namespace
 
 Task<> schedules() {
-    return fetchInto<List<档期信息>>(&saveInfo().总档期, "Zvtavo/QiYe/Save/Get_zongdangqi.php");
+    return fetchRecords(&saveInfo().总档期, "Zvtavo/QiYe/Save/Get_zongdangqi.php", writeTasks::ofSchedule);
 }
 
 Task<> visits() {
-    return fetchInto<List<浏览记录>>(&saveInfo().总浏览记录, "Zvtavo/QiYe/Save/Get_zongliulanjilu.php");
+    return fetchRecords(&saveInfo().总浏览记录, "Zvtavo/QiYe/Save/Get_zongliulanjilu.php", writeTasks::ofVisit);
 }
 
 Task<> businesses() {
@@ -58,10 +100,12 @@ Task<> businesses() {
 }
 
 Task<> bills() {
-    return fetchInto<List<账单流水>>(&saveInfo().总账单流水, "Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php",
-                                     {{"tel", game().企业版所属账号},
-                                      {"归属人", game().用户账号()},
-                                      {"管理员", game().企业内权限 == 企业内权限::员工 ? "False" : "True"}});
+    const bool everybodys = game().企业内权限 != 企业内权限::员工;
+    return fetchRecords(
+        &saveInfo().总账单流水, "Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php", writeTasks::ofBill,
+        {{"tel", game().企业版所属账号}, {"归属人", game().用户账号()}, {"管理员", everybodys ? "True" : "False"}},
+        // The right to see everybody's may have been withdrawn while the request was under way.
+        [everybodys] { return !everybodys || game().企业内权限 != 企业内权限::员工; });
 }
 
 Task<> officialTags() {

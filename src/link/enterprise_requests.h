@@ -6,11 +6,11 @@
 
 namespace tavo::reload {
 
-// An empty reply changes nothing.
+// An empty reply changes nothing. Records with writes that the server may not have seen yet keep their state here.
 Task<> schedules();
 Task<> visits();
 Task<> businesses();
-/// A staff member gets only their own.
+/// A staff member gets only their own. Like the schedules, it keeps what the server may not have seen.
 Task<> bills();
 Task<> officialTags();
 Task<> hiddenPlans();

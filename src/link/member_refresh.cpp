@@ -3,6 +3,7 @@
 #include "data/members.h"
 #include "data/notice.h"
 #include "data/screens.h"
+#include "link/enterprise_requests.h"
 #include "link/payload.h"
 #include "link/refresh_handlers.h"
 #include "link/scripts.h"
@@ -17,16 +18,6 @@ void rename(Records& records, QString Record::* owner, QString Record::* nicknam
         if (*record.*owner == change.人员tel)
             *record.*nickname = change.新昵称;
     }
-}
-
-Task<> fetchAllBills() {
-    GameManager& game = *GameManager::Sl实例;
-    const QString reply =
-        co_await 功能相关::访问Php("Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php",
-                                   {{"tel", game.企业版所属账号}, {"归属人", game.用户账号()}, {"管理员", "True"}});
-    // The right may have been withdrawn again while the request was under way.
-    if (!reply.isEmpty() && game.企业内权限 != 企业内权限::员工)
-        game.SaveInfo.总账单流水 = json::read<List<账单流水>>(reply);
 }
 
 void withdrawOthersRecords() {
@@ -50,7 +41,7 @@ void takeRole(int role) {
     if (std::exchange(GameManager::Sl实例->企业内权限, 企业内权限(role)) == 企业内权限(role))
         return;
     if (role > 0)
-        appLifetime().start(fetchAllBills());
+        appLifetime().start(reload::bills());
     else
         withdrawOthersRecords();
     keepNoticesOfRole(企业版信息::全部通知, role);

@@ -77,6 +77,7 @@ Task<bool> Php传输任务流::attempt(Job job) {
     try {
         const auto landed = qScopeGuard([&] { attempts_.erase(job->任务唯一昵称); });
         const QString reply = co_await 功能相关::访问Php(job->不需要服务器的地址, job->添加键值);
+        landedAt_[job->任务唯一昵称] = ++landings_;
         announceReplacedBy(job);
         发送Socket同步在线用户(job->通讯内容Json);
         if (job->完成回调)
@@ -88,6 +89,17 @@ Task<bool> Php传输任务流::attempt(Job job) {
     }
     over.resolve();
     co_return succeeded;
+}
+
+QSet<QString> Php传输任务流::owedSince(quint64 mark) const {
+    QSet<QString> names;
+    for (const Job& job : unfinished_)
+        names.insert(job->任务唯一昵称);
+    for (const auto& [name, landing] : landedAt_) {
+        if (landing > mark)
+            names.insert(name);
+    }
+    return names;
 }
 
 void Php传输任务流::announceReplacedBy(const Job& job) {

@@ -5,6 +5,8 @@
 #include "link/scripts.h"
 #include "platform/promise.h"
 
+#include <QSet>
+
 #include <deque>
 
 namespace tavo {
@@ -31,6 +33,12 @@ public:
     /// Whether the queue is working off its tasks. It is not while it stands behind a failure.
     bool isExecutingBackgroundTasks() const { return running_; }
 
+    /// A moment for `owedSince`, taken by a reload before it asks the server for its copy.
+    quint64 mark() const { return landings_; }
+    /// The names of the writes that a copy asked for at `mark` may lack: those that still wait, run or have failed,
+    /// and those that reached the server since.
+    QSet<QString> owedSince(quint64 mark) const;
+
 private:
     struct 后台任务;
     using Job = std::shared_ptr<后台任务>;
@@ -48,6 +56,8 @@ private:
     std::vector<Job> unfinished_; ///< Oldest first: waiting, running, failed, or replaced with news still owed.
     std::map<QString, Promise<>> attempts_; ///< The requests in flight, by task name.
     std::map<Job, std::shared_ptr<RetryPanel>> panels_;
+    quint64 landings_ = 0;
+    std::map<QString, quint64> landedAt_; ///< By task name, the count of landings when the last of that name landed.
 };
 
 } // namespace tavo

@@ -70,6 +70,11 @@ void 我的订单四个客户类型::打开某个页面(int index) {
     current_->刷新当前页面(当前月份);
 }
 
+void 我的订单四个客户类型::socket同步信息刷新页面(企业版刷新分类 category) {
+    if (category == 企业版刷新分类::档期数据同步)
+        onShow();
+}
+
 void 我的订单四个客户类型::onShow() {
     if (current_)
         current_->refreshInPlace(当前月份);

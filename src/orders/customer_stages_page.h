@@ -13,6 +13,9 @@ public:
     /// Shows the stage anew. Any other index is ignored.
     void 打开某个页面(int index);
 
+    /// Orders that live sync has changed, handed over or deleted move to where they belong now.
+    void socket同步信息刷新页面(企业版刷新分类 category) override;
+
 private:
     class Stage;
 

@@ -174,6 +174,10 @@ void 档期详情主页::deleteSchedule() {
             refreshOrderTab();
             if (deleted)
                 deleted();
+        },
+        [overlay] {
+            overlay->reset();
+            设备硬件调用::inform("删除失败", "请检查网络后重试！");
         });
 }
 

@@ -32,12 +32,15 @@ void TabbedLists::refill() {
 }
 
 void TabbedLists::refresh() {
-    for (int tab = 0; tab < count(); ++tab) {
-        if (filled(tab))
-            list(tab).refresh(rowCount_(tab));
-        else if (tab == current())
-            fill(tab);
-    }
+    for (int tab = 0; tab < count(); ++tab)
+        refresh(tab);
+}
+
+void TabbedLists::refresh(int tab) {
+    if (filled(tab))
+        list(tab).refresh(rowCount_(tab));
+    else if (tab == current())
+        fill(tab);
 }
 
 void TabbedLists::showCounts() const {

@@ -26,6 +26,8 @@ public:
     void refill();
     /// Shows the rows anew and stays where each list is scrolled to.
     void refresh();
+    /// The same for one tab.
+    void refresh(int tab);
 
     /// Titles each tab with its object name and the number of its rows: "全部(12)".
     void showCounts() const;

@@ -1,4 +1,5 @@
 #include "core_fixture.h"
+#include "link/enterprise_requests.h"
 #include "link/notices.h"
 #include "link/script_queue.h"
 #include "platform/json/json.h"
@@ -173,8 +174,10 @@ TEST_F(RecordSync, AFailedListingDeletesNothing) {
     settle();
     server.fail(".php");
     const auto lines = logLines().size();
-    schedule->删除档期并清空数据_彻底删除([] { ADD_FAILURE(); });
+    int failures = 0;
+    schedule->删除档期并清空数据_彻底删除([] { ADD_FAILURE(); }, [&] { ++failures; });
     ASSERT_TRUE(eventually([&] { return logLines().size() > lines; }));
+    EXPECT_EQ(failures, 1);
     drain();
     EXPECT_EQ(server.scriptRequests().size(), 1);
     EXPECT_EQ(data.总档期.size(), 1U);
@@ -192,6 +195,37 @@ TEST_F(RecordSync, ADeletedVisitLeavesItsScheduleAtOnceAndMemoryOnceTheServerAns
     EXPECT_TRUE(data.总浏览记录.empty());
     EXPECT_EQ(server.scriptRequests("xiugaidangqi").size(), 1);
     EXPECT_THAT(news(), ElementsAre("1000", "浏览记录 " + visit->code()));
+}
+
+TEST_F(RecordSync, AReloadKeepsWhatTheQueueStillOwesTheServer) {
+    const auto edited = 档期信息::创建一个档期信息();
+    const auto kept = addIncome(edited->code());
+    const auto deleted = addIncome(edited->code());
+    kept->saveAndAnnounce();
+    deleted->saveAndAnnounce();
+    settle();
+
+    server.hang("xiugaidangqi", 1);
+    edited->信息表.酒店 = "云顶";
+    edited->档期php数据同步();
+    const auto created = 档期信息::创建一个档期信息();
+    deleted->删除该账目();
+    finish(reload::schedules());
+    finish(reload::bills());
+    EXPECT_EQ(data.总档期.find(edited->code()), edited);
+    EXPECT_EQ(data.总档期.find(created->code()), created);
+    EXPECT_FALSE(data.总账单流水.find(deleted->code()));
+    ASSERT_TRUE(data.总账单流水.find(kept->code()));
+    EXPECT_NE(data.总账单流水.find(kept->code()), kept) << "the server's copy, for nothing of it is owed";
+
+    server.clearFaults();
+    drain();
+    finish(reload::schedules());
+    finish(reload::bills());
+    EXPECT_NE(data.总档期.find(edited->code()), edited);
+    EXPECT_EQ(data.总档期.find(edited->code())->信息表.酒店, "云顶");
+    EXPECT_TRUE(data.总档期.find(created->code()));
+    EXPECT_EQ(data.总账单流水.size(), 1U);
 }
 
 TEST_F(RecordSync, ABillIsSavedAndThenDeletedOnlyOnce) {

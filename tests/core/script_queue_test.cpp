@@ -137,6 +137,21 @@ TEST_F(ScriptQueueTest, ANewWriteWaitsForTheRetryOfItsNameThatIsUnderWay) {
     EXPECT_EQ(completed.join(' '), "a1 a2");
 }
 
+TEST_F(ScriptQueueTest, AWriteIsOwedUntilItLandsAndToACopyAskedForBeforeIt) {
+    const Php传输任务流& queue = Php传输任务流::Php总任务流();
+    const quint64 asked = queue.mark();
+    add("b");
+    waitUntilStopped();
+    addFailing("a");
+    waitUntilStopped();
+    const quint64 later = queue.mark();
+    EXPECT_EQ(queue.owedSince(asked), (QSet<QString>{"a", "b"}));
+    EXPECT_EQ(queue.owedSince(later), QSet<QString>{"a"});
+    retryToTheEnd(0);
+    EXPECT_EQ(queue.owedSince(later), QSet<QString>{"a"});
+    EXPECT_TRUE(queue.owedSince(queue.mark()).isEmpty());
+}
+
 TEST_F(ScriptQueueTest, ReplacedHidesAreStillAnnouncedOnceAndInOrder) {
     constexpr auto hide = 企业版刷新分类::刷新隐藏方案;
     addFailing("h1", hide);

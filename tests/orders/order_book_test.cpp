@@ -107,6 +107,38 @@ TEST_F(OrderBook, APullFetchesTheOrdersAnew) {
     EXPECT_TRUE(user.misses("陈"));
 }
 
+TEST_F(OrderBook, APullKeepsWhatIsStillOnItsWayToTheServer) {
+    Device& user = logIn(demo::staff);
+    const QString code = addOrder();
+    user.tap({"订单", "2024-05-01"});
+    server.hang("xiugaidangqi");
+    local(code)->信息表.酒店 = "云顶";
+    local(code)->saveAndAnnounce();
+    const auto created = 档期信息::创建一个档期信息();
+    created->档期办事日期 = {2024, 5, 1};
+    created->saveAndAnnounce();
+    screens().orders->根据当前打开的是日历还是流表刷新();
+
+    const auto pull = [&] {
+        const auto fetches = server.scriptRequests("Get_zongliulanjilu").size();
+        user.drag("陈嘉树", {0, 320});
+        ASSERT_TRUE(eventually([&] { return server.scriptRequests("Get_zongliulanjilu").size() > fetches; }));
+        user.wait(100ms);
+    };
+    pull();
+    EXPECT_EQ(local(code)->信息表.酒店, "云顶");
+    EXPECT_TRUE(local(created->code()));
+    EXPECT_TRUE(user.has("2024-05-01", "orders", 2));
+    EXPECT_TRUE(user.sees("订单卡片 > 云顶"));
+
+    server.clearFaults();
+    drain();
+    pull();
+    EXPECT_EQ(stored(code)->信息表.酒店, "云顶");
+    EXPECT_EQ(stored(created->code())->档期办事日期, DateTime(2024, 5, 1));
+    EXPECT_TRUE(user.has("2024-05-01", "orders", 2));
+}
+
 TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
     Device& user = logIn(demo::owner);
     const QString current = listOrder("现在", DateTime::today(), 0, demo::owner).code();

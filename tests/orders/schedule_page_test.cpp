@@ -154,6 +154,19 @@ TEST_F(SchedulePage, ClosesItselfOnceTheOrderIsDeleted) {
     EXPECT_FALSE(stored(code));
 }
 
+TEST_F(SchedulePage, AFailedListingOfItsFilesLeavesTheOrderAndSaysSo) {
+    open();
+    server.fail("Getmuluwenjian", 1);
+    user->tap({"更多3个点", "删除订单", "对话框 > 确定"});
+    EXPECT_TRUE(user->sees("删除失败"));
+    user->tap("对话框 > 确定");
+    EXPECT_TRUE(user->sees("总滑动页面"));
+    EXPECT_TRUE(user->misses("删除中..."));
+    drain();
+    EXPECT_TRUE(local(code));
+    EXPECT_TRUE(stored(code));
+}
+
 TEST_F(SchedulePage, AnOrderTransferredFromTheSearchIsMaskedThere) {
     user = &logIn(demo::staff);
     addOrder();

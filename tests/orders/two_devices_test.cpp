@@ -1,6 +1,7 @@
 // The order book as a staff member works it, with the enterprise's owner looking on from another device.
 #include "link/agreement_type.h"
 #include "order_journey.h"
+#include "orders/customer_stages_page.h"
 #include "platform/json/value.h"
 #include "shell/ui_manager.h"
 
@@ -128,6 +129,44 @@ TEST_F(TwoDevices, ATransferredOrderIsClosedToItsFormerOwner) {
     EXPECT_EQ(local(code)->Get浏览记录()->归属账号, demo::administrator.phone);
     owner->tap("底部导航 > 通知");
     EXPECT_TRUE(owner->sees("一诺的—个订单已转让给了李芳—陈嘉树&林晚晴"));
+}
+
+TEST_F(TwoDevices, FoundOrdersThatTheOwnerTakesAwayGreyInTheSearch) {
+    addOrder();
+    addOrder("陈以安");
+    const auto handOver = [&](const QString& groom) {
+        showMayDay(*owner);
+        openOrder(*owner, groom);
+        owner->tap({"更多3个点", "转移订单", demo::administrator.nickname, "对话框 > 确定"});
+        EXPECT_TRUE(owner->reads("归属人昵称", "芳"));
+        owner->back();
+    };
+    const auto card = [](int row) { return QString("软件次页面 > 进入档期详情#%1").arg(row); };
+    staff.tap({"底部导航 > 订单", "搜索档期"});
+    staff.type("搜索框", "陈");
+    staff.tap(card(1));
+    handOver("陈嘉树");
+    staff.back();
+    EXPECT_TRUE(staff.has(card(0), "masked", true)) << "taken away while another page covered the search";
+    EXPECT_TRUE(staff.sees(card(0) + " > 已收 ***"));
+    EXPECT_TRUE(staff.has(card(1), "masked", false));
+
+    handOver("陈以安");
+    EXPECT_TRUE(staff.has(card(1), "masked", true));
+    staff.tapAt(staff.place(card(1)).center());
+    EXPECT_TRUE(staff.sees("主页搜索"));
+    EXPECT_TRUE(staff.misses("总滑动页面"));
+}
+
+TEST_F(TwoDevices, AnOrderThatTheOwnerTakesAwayLeavesTheStaffMembersStages) {
+    addOrder();
+    openPage<我的订单四个客户类型>(0);
+    EXPECT_TRUE(staff.sees("全部(1)"));
+    showMayDay(*owner);
+    openOrder(*owner);
+    owner->tap({"更多3个点", "转移订单", demo::administrator.nickname, "对话框 > 确定"});
+    EXPECT_TRUE(staff.sees("全部(0)"));
+    EXPECT_TRUE(staff.misses("陈嘉树"));
 }
 
 TEST_F(TwoDevices, AnOrderThatTheOwnerTakesAwayClosesOnTheStaffMember) {

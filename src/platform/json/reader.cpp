@@ -32,10 +32,23 @@ int hexValue(char c) {
 } // namespace
 
 QByteArray utf8Of(const QString& text) {
-    char16_t bits = 0;
-    for (const QChar unit : text)
-        bits |= unit.unicode();
-    return bits < 0x80 ? text.toLatin1() : text.toUtf8();
+    // One pass that narrows while it checks: a large text is read once from memory, not twice.
+    constexpr qsizetype block = 64;
+    const char16_t* units = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    QByteArray narrow(size, Qt::Uninitialized);
+    char* out = narrow.data();
+    for (qsizetype start = 0; start < size; start += block) {
+        const qsizetype end = std::min(start + block, size);
+        char16_t bits = 0;
+        for (qsizetype at = start; at < end; ++at) {
+            bits |= units[at];
+            out[at] = static_cast<char>(units[at]);
+        }
+        if (bits >= 0x80)
+            return text.toUtf8();
+    }
+    return narrow;
 }
 
 Reader::Reader(QByteArrayView text) : begin_(text.begin()), at_(begin_), end_(text.end()) {

@@ -63,8 +63,8 @@ QString 档期信息::检查小标签() const {
 
 double 档期信息::计算该档期收款() const {
     double sum = 0;
-    for (const auto& bill : saveInfo().billsOf(*this))
-        sum += bill->isIncome() ? bill->金额 : 0;
+    for (const 账单流水& bill : saveInfo().eachBillOf(*this))
+        sum += bill.isIncome() ? bill.金额 : 0;
     return sum;
 }
 
@@ -74,7 +74,7 @@ QString 档期信息::计算收款比例() const {
 }
 
 bool 档期信息::是否收款() const {
-    return std::ranges::any_of(saveInfo().billsOf(*this), &账单流水::isIncome);
+    return std::ranges::any_of(saveInfo().eachBillOf(*this), &账单流水::isIncome);
 }
 
 DateTime 档期信息::获取第一次收款时间() const {

@@ -1,4 +1,4 @@
-// Finding records by their codes while the lists change under the index.
+// Finding records by their codes, and a schedule's bill entries, while the lists change under the indexes.
 #include "core_fixture.h"
 
 namespace tavo::test {
@@ -42,6 +42,33 @@ TEST_F(RecordLookup, TheFirstRecordWithACodeIsFoundAsTheListGrowsAndChanges) {
     added[100]->账单唯一码 = "C100";
     EXPECT_EQ(list.find("C100"), added[100]);
     EXPECT_EQ(list.find("B100"), nullptr);
+}
+
+TEST_F(RecordLookup, EachScheduleHasItsOwnBillsInListOrder) {
+    std::map<QString, std::shared_ptr<档期信息>> schedules;
+    for (const char* code : {"A", "B", "C", "D"}) {
+        schedules[code] = std::make_shared<档期信息>();
+        schedules[code]->档期唯一码 = code;
+    }
+    const List<账单流水> bills{billWith("1", "A", 1),    billWith("2", "B", 10),  billWith("3", "", 100),
+                               billWith("4", "A", 1000), billWith("5", "Z", 1e4), billWith("6", "C", 1e5),
+                               billWith("7", "B", 1e6),  billWith("8", "A", 1e7)};
+    for (const auto& bill : bills)
+        game.SaveInfo.总账单流水.push_back(bill);
+    const auto billsOf = [&](const char* schedule) { return game.SaveInfo.billsOf(*schedules[schedule]); };
+
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[0], bills[3], bills[7]}));
+    EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1], bills[6]}));
+    EXPECT_EQ(billsOf("C"), (List<账单流水>{bills[5]}));
+    EXPECT_TRUE(billsOf("D").empty());
+    EXPECT_EQ(schedules["A"]->计算该档期收款(), 10'001'001);
+    EXPECT_FALSE(schedules["D"]->是否收款());
+
+    bills[3]->所属档期码 = "B";
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[0], bills[7]}));
+    EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1], bills[3], bills[6]}));
+    bills[4]->所属档期码 = "D";
+    EXPECT_EQ(schedules["D"]->计算该档期收款(), 1e4);
 }
 
 } // namespace

@@ -50,15 +50,17 @@ bool 档期信息::搜索(const QString& s) const {
 }
 
 QString 档期信息::检查小标签() const {
+    // Every schedule is labelled, so the labels share their text instead of each making its own.
+    using namespace Qt::StringLiterals;
     const double paid = 计算该档期收款();
     const DateTime today = DateTime::today();
     const bool ahead = 档期办事日期 > today;
     if (paid <= 0)
-        return ahead ? "意向" : "流失";
+        return ahead ? u"意向"_s : u"流失"_s;
     if (ahead)
-        return 档期办事日期.addDays(-7) <= today ? "待执行" : "报价确认";
+        return 档期办事日期.addDays(-7) <= today ? u"待执行"_s : u"报价确认"_s;
     // In cents, because instalments that add up exactly in decimals may fall short in binary.
-    return std::round(paid * 100) >= 报价表.get报价总价() * 100.0 ? "完成" : "未结清";
+    return std::round(paid * 100) >= 报价表.get报价总价() * 100.0 ? u"完成"_s : u"未结清"_s;
 }
 
 double 档期信息::计算该档期收款() const {

@@ -63,6 +63,12 @@ public:
 
     void clear() { *this = List<Record>(); }
 
+    /// Draws a fresh code for a record that was read from a text without one.
+    void drawIfUndrawn(RecordCode& code) const {
+        if (code.isUndrawn())
+            code = freshCode();
+    }
+
     /// A random code that no record here has.
     QString freshCode() const {
         QString code = randomCode();

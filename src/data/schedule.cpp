@@ -16,7 +16,15 @@ TAVO_JSON(档期信息, 计算该档期收款, 档期创建时间, 档期最后�
           档期办事日期, 浏览记录码, 档期的类型, 信息表, 设计图, 报价表, 仪式流程的表, 仪式流程的表_模板编号,
           仪式流程的表_子模板号, 接亲流程的表, 表头色)
 
-档期信息::档期信息() : 档期唯一码(saveInfo().总档期.freshCode()), 归属账号(GameManager::Sl实例->用户账号()) {}
+档期信息::档期信息() : 档期信息(RecordCode(saveInfo().总档期.freshCode())) {}
+
+档期信息::档期信息(json::Reading) : 档期信息(RecordCode::undrawn()) {}
+
+档期信息::档期信息(RecordCode code) : 档期唯一码(std::move(code)), 归属账号(GameManager::Sl实例->用户账号()) {}
+
+void 档期信息::afterReading() {
+    saveInfo().总档期.drawIfUndrawn(档期唯一码);
+}
 
 void 档期信息::生成档期唯一码() {
     档期唯一码 = saveInfo().总档期.freshCode();

@@ -1,5 +1,6 @@
 // Finding records by their codes, and a schedule's bill entries, while the lists change under the indexes.
 #include "core_fixture.h"
+#include "platform/json/json.h"
 
 namespace tavo::test {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(RecordLookup, EachScheduleHasItsOwnBillsInListOrder) {
     EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1], bills[3], bills[6]}));
     bills[4]->所属档期码 = "D";
     EXPECT_EQ(schedules["D"]->计算该档期收款(), 1e4);
+}
+
+TEST_F(RecordLookup, ARecordReadFromATextDrawsACodeOnlyWhereTheTextHasNone) {
+    game.SaveInfo.总账单流水.push_back(billWith("B1"));
+    const auto codeOf = [](const QString& text) { return json::read<List<账单流水>>("[" + text + "]").at(0)->code(); };
+    EXPECT_EQ(codeOf("{'账单唯一码': 'B2'}"), "B2");
+    EXPECT_TRUE(codeOf("{'账单唯一码': ''}").isEmpty());
+    EXPECT_TRUE(codeOf("{'账单唯一码': null}").isNull());
+
+    const auto drawn = testing::MatchesRegex("[0-9A-Z]{6}");
+    EXPECT_THAT(codeOf("{'金额': 5}").toStdString(), drawn);
+    EXPECT_THAT(json::read<账单流水>("{}").code().toStdString(), drawn);
+    EXPECT_THAT(json::read<std::shared_ptr<档期信息>>("{}")->code().toStdString(), drawn);
+    EXPECT_THAT(json::read<List<浏览记录>>("[{}]").at(0)->code().toStdString(), drawn);
+    EXPECT_NE(codeOf("{}"), codeOf("{}"));
 }
 
 } // namespace

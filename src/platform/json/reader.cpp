@@ -137,7 +137,7 @@ bool Reader::close(char closing) {
 }
 
 QString Reader::readKey() {
-    QString key = readQuoted().toString();
+    QString key = shared(readQuoted());
     expect(':');
     return key;
 }
@@ -243,7 +243,22 @@ float Reader::readFloat() {
 QString Reader::readString() {
     if (!atString())
         return skipNull() ? QString() : QString::number(readEnum());
-    return readQuoted().toString();
+    return shared(readQuoted());
+}
+
+QString Reader::shared(QStringView text) {
+    // Records repeat their owners, names and links many times over: each of those kept once saves memory, and the
+    // time to allocate and free it.
+    constexpr qsizetype longest = 32;
+    if (text.isEmpty() || text.size() > longest)
+        return text.toString();
+    std::size_t hash = static_cast<std::size_t>(text.size());
+    for (const QChar unit : text)
+        hash = hash * 31 + unit.unicode();
+    QString& recent = recent_[hash % recent_.size()];
+    if (recent != text)
+        recent = text.toString();
+    return recent;
 }
 
 DateTime Reader::readDateTime() {

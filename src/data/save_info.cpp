@@ -48,7 +48,13 @@ void SaveInfo::groupBills() const {
     const auto count = static_cast<std::uint32_t>(总账单流水.size());
     std::vector<std::uint32_t> firstOfGroup, groupOf(count, none);
     billGroups_.reset(0);
+    // The entries and their links lie scattered over memory: those a little ahead are fetched meanwhile.
+    constexpr std::uint32_t ahead = 16;
     for (std::uint32_t position = 0; position < count; ++position) {
+        if (position + ahead < count)
+            __builtin_prefetch(总账单流水[position + ahead].get());
+        if (position + ahead / 2 < count)
+            __builtin_prefetch(总账单流水[position + ahead / 2]->所属档期码.constData());
         const QString& link = 总账单流水[position]->所属档期码;
         if (link.isEmpty())
             continue;

@@ -99,6 +99,18 @@ double reloadAndLabel(int count) {
     });
 }
 
+/// The median of several measurements, since a busy spell of the shared machine may slow one size all through.
+double scaleRatio() {
+    std::vector<double> ratios;
+    for (int measurement = 0; measurement < 5; ++measurement) {
+        const double large = reloadAndLabel(scheduleCount), small = reloadAndLabel(scheduleCount / 10);
+        explain("ms for 5,000 schedules", large);
+        explain("ms for 500", small);
+        ratios.push_back(large / small);
+    }
+    return percentile(ratios, 50);
+}
+
 } // namespace
 } // namespace tavo::bench
 
@@ -113,6 +125,5 @@ int main(int argc, char** argv) {
     const Figures figures(argc, argv);
     figures.report("json.read_vs_qjson", 1.0, readRatio);
     figures.report("json.write_vs_qjson", 0.5, writeRatio);
-    figures.report("records.scale_10x", 12,
-                   [] { return reloadAndLabel(scheduleCount) / reloadAndLabel(scheduleCount / 10); });
+    figures.report("records.scale_10x", 12, scaleRatio);
 }

@@ -22,12 +22,18 @@ QString orderInNotice(const 档期信息& schedule) {
 
 } // namespace
 
-账单流水::账单流水()
-    : 操作时间(DateTime::now()),
-      账单唯一码(saveInfo().总账单流水.freshCode()),
-      账单所属账号(GameManager::Sl实例->用户账号()) {
+账单流水::账单流水() : 账单流水(RecordCode(saveInfo().总账单流水.freshCode())) {}
+
+账单流水::账单流水(json::Reading) : 账单流水(RecordCode::undrawn()) {}
+
+账单流水::账单流水(RecordCode code)
+    : 操作时间(DateTime::now()), 账单唯一码(std::move(code)), 账单所属账号(GameManager::Sl实例->用户账号()) {
     if (!GameManager::Sl实例->企业内昵称.isEmpty())
         账单所属账号_昵称 = GameManager::Sl实例->企业内昵称;
+}
+
+void 账单流水::afterReading() {
+    saveInfo().总账单流水.drawIfUndrawn(账单唯一码);
 }
 
 std::shared_ptr<档期信息> 账单流水::schedule() const {

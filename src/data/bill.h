@@ -15,6 +15,10 @@ struct 账单流水 {
     /// Dated now, with a code of its own and the user as its owner. It is in no list yet.
     账单流水();
 
+    /// The same, to be read: the code is drawn only if the text has none.
+    explicit 账单流水(json::Reading);
+    void afterReading();
+
     DateTime 操作时间;
     流水类型 流水的类型 = 流水类型::支出;
     ScheduleLink 所属档期码;
@@ -51,6 +55,9 @@ struct 账单流水 {
     void 删除该账目() const;
 
     static const json::Schema& schema();
+
+private:
+    explicit 账单流水(RecordCode code);
 };
 
 } // namespace tavo

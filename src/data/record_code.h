@@ -40,8 +40,13 @@ public:
     /// Grows whenever any code of this kind is changed.
     static quint64 edits() { return edits_; }
 
+    /// Stands for a code that is yet to be drawn. It is empty, but no text that is read or assigned is taken for it.
+    static WatchedCode undrawn() { return QString::fromRawData(undrawnMark, 0); }
+    bool isUndrawn() const { return constData() == undrawnMark; }
+
 private:
     static inline quint64 edits_ = 0;
+    static constexpr QChar undrawnMark[1] = {};
 };
 
 /// A record's own code.

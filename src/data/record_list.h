@@ -2,9 +2,8 @@
 #pragma once
 
 #include "data/record_code.h"
+#include "data/text_index.h"
 #include "platform/json/record.h"
-
-#include <QHash>
 
 #include <optional>
 
@@ -20,7 +19,6 @@ public:
     RecordList(const RecordList&) = default;
     RecordList& operator=(const RecordList& other) { return *this = other.records_; }
     RecordList& operator=(List<Record> records) {
-        positions_.clear(); // First, so that the old records are freed whole and in order.
         records_ = std::move(records);
         ++changes_;
         return *this;
@@ -65,6 +63,12 @@ public:
 
     void clear() { *this = List<Record>(); }
 
+    /// Draws a fresh code for a record that was read from a text without one.
+    void drawIfUndrawn(RecordCode& code) const {
+        if (code.isUndrawn())
+            code = freshCode();
+    }
+
     /// A random code that no record here has.
     QString freshCode() const {
         QString code = randomCode();
@@ -84,27 +88,30 @@ public:
     const Pointer& operator[](std::size_t position) const { return records_.at(position); }
 
 private:
+    const QString& codeAt(std::uint32_t position) const { return records_[position]->code(); }
+
     void index(std::size_t position) const {
-        const QString& code = records_[position]->code();
-        if (!code.isEmpty() && !positions_.contains(code))
-            positions_.insert(code, position);
+        const QString& code = codeAt(position);
+        if (!code.isEmpty())
+            positions_.insert(code, static_cast<std::uint32_t>(position),
+                              [this](auto at) -> const QString& { return codeAt(at); });
     }
 
     std::optional<std::size_t> positionOf(const QString& code) const {
         if (indexedAt_ != revision()) {
-            positions_.clear();
-            positions_.reserve(std::ssize(records_));
+            positions_.reset(records_.size());
             for (std::size_t position = 0; position < records_.size(); ++position)
                 index(position);
             indexedAt_ = revision();
         }
-        const auto found = positions_.constFind(code);
-        return found == positions_.cend() ? std::nullopt : std::optional(*found);
+        if (code.isEmpty())
+            return std::nullopt;
+        return positions_.find(code, [this](auto at) -> const QString& { return codeAt(at); });
     }
 
     List<Record> records_;
     quint64 changes_ = 0;
-    mutable QHash<QString, std::size_t> positions_;
+    mutable TextIndex positions_;
     mutable std::optional<quint64> indexedAt_;
 };
 

@@ -4,6 +4,8 @@
 #include "data/storefront.h"
 #include "platform/log.h"
 
+#include <numeric>
+
 namespace tavo {
 
 SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()) {}
@@ -14,23 +16,67 @@ std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) co
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
+    const std::span<const std::uint32_t> positions = billPositionsOf(schedule);
+    List<账单流水> bills;
+    bills.reserve(positions.size());
+    for (const std::uint32_t position : positions)
+        bills.push_back(总账单流水[position]);
+    return bills;
+}
+
+std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& schedule) const {
     if (schedule.code().isEmpty()) {
         logError("找不到档期");
         return {};
     }
     const quint64 revision = 总账单流水.revision() + ScheduleLink::edits();
     if (billsGroupedAt_ != revision) {
-        billsBySchedule_.clear();
-        for (std::size_t position = 0; position < 总账单流水.size(); ++position)
-            billsBySchedule_[总账单流水[position]->所属档期码].append(position);
+        groupBills();
         billsGroupedAt_ = revision;
     }
-    const QList<std::size_t> positions = billsBySchedule_.value(schedule.code());
-    List<账单流水> bills;
-    bills.reserve(positions.size());
-    for (const std::size_t position : positions)
-        bills.push_back(总账单流水[position]);
-    return bills;
+    const auto group = billGroups_.find(schedule.code(), [this](std::uint32_t number) -> const QString& {
+        return 总账单流水[groupedBills_[groupStarts_[number]]]->所属档期码;
+    });
+    if (!group)
+        return {};
+    return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);
+}
+
+void SaveInfo::groupBills() const {
+    // Counts the entries of each group first, then lays the groups out one after another.
+    constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+    const auto count = static_cast<std::uint32_t>(总账单流水.size());
+    std::vector<std::uint32_t> firstOfGroup, groupOf(count, none);
+    billGroups_.reset(0);
+    // The entries and their links lie scattered over memory: those a little ahead are fetched meanwhile.
+    constexpr std::uint32_t ahead = 16;
+    for (std::uint32_t position = 0; position < count; ++position) {
+        if (position + ahead < count)
+            __builtin_prefetch(总账单流水[position + ahead].get());
+        if (position + ahead / 2 < count)
+            __builtin_prefetch(总账单流水[position + ahead / 2]->所属档期码.constData());
+        const QString& link = 总账单流水[position]->所属档期码;
+        if (link.isEmpty())
+            continue;
+        const auto fresh = static_cast<std::uint32_t>(firstOfGroup.size());
+        groupOf[position] = billGroups_.insert(link, fresh, [&](std::uint32_t number) -> const QString& {
+            return 总账单流水[firstOfGroup[number]]->所属档期码;
+        });
+        if (groupOf[position] == fresh)
+            firstOfGroup.push_back(position);
+    }
+    groupStarts_.assign(firstOfGroup.size() + 1, 0);
+    for (const std::uint32_t group : groupOf) {
+        if (group != none)
+            ++groupStarts_[group + 1];
+    }
+    std::partial_sum(groupStarts_.begin(), groupStarts_.end(), groupStarts_.begin());
+    std::vector<std::uint32_t> next(groupStarts_.begin(), groupStarts_.end() - 1);
+    groupedBills_.resize(groupStarts_.back());
+    for (std::uint32_t position = 0; position < count; ++position) {
+        if (groupOf[position] != none)
+            groupedBills_[next[groupOf[position]]++] = position;
+    }
 }
 
 List<档期信息> SaveInfo::自己All的签单档期() const {

@@ -5,8 +5,12 @@
 #include "data/business.h"
 #include "data/record_list.h"
 #include "data/schedule.h"
+#include "data/text_index.h"
 #include "data/visit.h"
 #include "platform/ordered_map.h"
+
+#include <ranges>
+#include <span>
 
 namespace tavo {
 
@@ -37,6 +41,13 @@ struct SaveInfo {
     /// The schedule's bill entries in list order.
     List<账单流水> billsOf(const 档期信息& schedule) const;
 
+    /// The same as a view that copies nothing. It holds while the list of bill entries is unchanged.
+    auto eachBillOf(const 档期信息& schedule) const {
+        return billPositionsOf(schedule) | std::views::transform([this](std::uint32_t position) -> const 账单流水& {
+                   return *总账单流水[position];
+               });
+    }
+
     /// The user's own schedules.
     List<档期信息> 自己All的签单档期() const;
 
@@ -47,7 +58,14 @@ struct SaveInfo {
     std::shared_ptr<业务信息> 尝试获取自定义业务(int 当前业务);
 
 private:
-    mutable QHash<QString, QList<std::size_t>> billsBySchedule_; ///< Positions in `总账单流水`.
+    /// Positions in `总账单流水`; none for a schedule without a code.
+    std::span<const std::uint32_t> billPositionsOf(const 档期信息& schedule) const;
+    void groupBills() const;
+
+    // The bill entries grouped by the schedule that they name, each group in list order.
+    mutable TextIndex billGroups_;                    ///< A group's number by its schedule's code.
+    mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
+    mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;
 };
 

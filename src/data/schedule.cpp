@@ -16,7 +16,15 @@ TAVO_JSON(档期信息, 计算该档期收款, 档期创建时间, 档期最后�
           档期办事日期, 浏览记录码, 档期的类型, 信息表, 设计图, 报价表, 仪式流程的表, 仪式流程的表_模板编号,
           仪式流程的表_子模板号, 接亲流程的表, 表头色)
 
-档期信息::档期信息() : 档期唯一码(saveInfo().总档期.freshCode()), 归属账号(GameManager::Sl实例->用户账号()) {}
+档期信息::档期信息() : 档期信息(RecordCode(saveInfo().总档期.freshCode())) {}
+
+档期信息::档期信息(json::Reading) : 档期信息(RecordCode::undrawn()) {}
+
+档期信息::档期信息(RecordCode code) : 档期唯一码(std::move(code)), 归属账号(GameManager::Sl实例->用户账号()) {}
+
+void 档期信息::afterReading() {
+    saveInfo().总档期.drawIfUndrawn(档期唯一码);
+}
 
 void 档期信息::生成档期唯一码() {
     档期唯一码 = saveInfo().总档期.freshCode();
@@ -50,21 +58,23 @@ bool 档期信息::搜索(const QString& s) const {
 }
 
 QString 档期信息::检查小标签() const {
+    // Every schedule is labelled, so the labels share their text instead of each making its own.
+    using namespace Qt::StringLiterals;
     const double paid = 计算该档期收款();
     const DateTime today = DateTime::today();
     const bool ahead = 档期办事日期 > today;
     if (paid <= 0)
-        return ahead ? "意向" : "流失";
+        return ahead ? u"意向"_s : u"流失"_s;
     if (ahead)
-        return 档期办事日期.addDays(-7) <= today ? "待执行" : "报价确认";
+        return 档期办事日期.addDays(-7) <= today ? u"待执行"_s : u"报价确认"_s;
     // In cents, because instalments that add up exactly in decimals may fall short in binary.
-    return std::round(paid * 100) >= 报价表.get报价总价() * 100.0 ? "完成" : "未结清";
+    return std::round(paid * 100) >= 报价表.get报价总价() * 100.0 ? u"完成"_s : u"未结清"_s;
 }
 
 double 档期信息::计算该档期收款() const {
     double sum = 0;
-    for (const auto& bill : saveInfo().billsOf(*this))
-        sum += bill->isIncome() ? bill->金额 : 0;
+    for (const 账单流水& bill : saveInfo().eachBillOf(*this))
+        sum += bill.isIncome() ? bill.金额 : 0;
     return sum;
 }
 
@@ -74,7 +84,7 @@ QString 档期信息::计算收款比例() const {
 }
 
 bool 档期信息::是否收款() const {
-    return std::ranges::any_of(saveInfo().billsOf(*this), &账单流水::isIncome);
+    return std::ranges::any_of(saveInfo().eachBillOf(*this), &账单流水::isIncome);
 }
 
 DateTime 档期信息::获取第一次收款时间() const {

@@ -17,6 +17,10 @@ struct 档期信息 {
     /// With a code of its own, and the user as its owner. It is in no list yet.
     档期信息();
 
+    /// The same, to be read: the code is drawn only if the text has none.
+    explicit 档期信息(json::Reading);
+    void afterReading();
+
     DateTime 档期创建时间;
     DateTime 档期最后查看时间;             ///< Stamped by every save.
     DateTime 仪式时间{2024, 1, 1, 11, 30}; ///< Only its hour and minute count.
@@ -87,6 +91,9 @@ struct 档期信息 {
     void 删除档期并清空数据_彻底删除(Action 删除完成后回调 = {}, Action 删除失败回调 = {}) const;
 
     static const json::Schema& schema();
+
+private:
+    explicit 档期信息(RecordCode code);
 };
 
 } // namespace tavo

@@ -14,7 +14,7 @@ struct 基础信息 {
     QString 联系人2电话;
     QString 酒店;
     int 预算 = 0;
-    Nullable<OrderedMap<QString, QString>> 备注 = {{"备注1", ""}}; ///< Each note's text by its title.
+    Nullable<OrderedMap<QString, QString>> 备注 = {{QStringLiteral("备注1"), ""}}; ///< Each note's text by its title.
     QString 新郎 = "";
     QString 新娘 = "";
     QString 新郎地址;

@@ -65,12 +65,18 @@ bool like::判断2Like相等(const like& A, const like& B) {
            A.内容类型 == B.内容类型 && A.Diyid == B.Diyid && A.Diyid.isNull() == B.Diyid.isNull();
 }
 
-浏览记录::浏览记录()
-    : 浏览时间(DateTime::now()),
-      浏览记录唯一码(saveInfo().总浏览记录.freshCode()),
-      归属账号(GameManager::Sl实例->用户账号()) {
+浏览记录::浏览记录() : 浏览记录(RecordCode(saveInfo().总浏览记录.freshCode())) {}
+
+浏览记录::浏览记录(json::Reading) : 浏览记录(RecordCode::undrawn()) {}
+
+浏览记录::浏览记录(RecordCode code)
+    : 浏览时间(DateTime::now()), 浏览记录唯一码(std::move(code)), 归属账号(GameManager::Sl实例->用户账号()) {
     if (!GameManager::Sl实例->企业内昵称.isEmpty())
         归属人当前昵称 = GameManager::Sl实例->企业内昵称;
+}
+
+void 浏览记录::afterReading() {
+    saveInfo().总浏览记录.drawIfUndrawn(浏览记录唯一码);
 }
 
 void 浏览记录::生成浏览记录唯一码() {

@@ -44,6 +44,10 @@ struct 浏览记录 {
     /// Dated now, with a code of its own and the user as its owner. It is in no list yet.
     浏览记录();
 
+    /// The same, to be read: the code is drawn only if the text has none.
+    explicit 浏览记录(json::Reading);
+    void afterReading();
+
     DateTime 浏览时间;
     Nullable<List<like>> 喜欢; ///< In the order in which they were liked.
     RecordCode 浏览记录唯一码;
@@ -69,6 +73,9 @@ struct 浏览记录 {
     void 删除该浏览记录() const;
 
     static const json::Schema& schema();
+
+private:
+    explicit 浏览记录(RecordCode code);
 };
 
 } // namespace tavo

@@ -14,6 +14,10 @@ template <typename T>
 concept Record = requires { T::schema(); };
 
 template <typename T>
+concept ReadingRecord =
+    Record<T> && std::constructible_from<T, Reading> && requires(T record) { record.afterReading(); };
+
+template <typename T>
 concept Sequence =
     !std::derived_from<T, QString> && requires(T list, T::value_type element) { list.push_back(element); };
 
@@ -74,9 +78,16 @@ void encode(Writer& out, T value) {
 
 template <Record T>
 void decode(Reader& in, T& record) {
-    record = T();
-    if (!in.skipNull())
+    if (in.skipNull()) {
+        record = T();
+    } else if constexpr (ReadingRecord<T>) {
+        record = T(reading);
         readRecord(in, T::schema(), &record);
+        record.afterReading();
+    } else {
+        record = T();
+        readRecord(in, T::schema(), &record);
+    }
 }
 template <Record T>
 void encode(Writer& out, const T& record) {
@@ -85,9 +96,16 @@ void encode(Writer& out, const T& record) {
 
 template <Record T>
 void decode(Reader& in, std::shared_ptr<T>& record) {
-    record = in.skipNull() ? nullptr : std::make_shared<T>();
-    if (record)
+    if (in.skipNull()) {
+        record = nullptr;
+    } else if constexpr (ReadingRecord<T>) {
+        record = std::make_shared<T>(reading);
         readRecord(in, T::schema(), record.get());
+        record->afterReading();
+    } else {
+        record = std::make_shared<T>();
+        readRecord(in, T::schema(), record.get());
+    }
 }
 template <Record T>
 void encode(Writer& out, const std::shared_ptr<T>& record) {

@@ -32,10 +32,23 @@ int hexValue(char c) {
 } // namespace
 
 QByteArray utf8Of(const QString& text) {
-    char16_t bits = 0;
-    for (const QChar unit : text)
-        bits |= unit.unicode();
-    return bits < 0x80 ? text.toLatin1() : text.toUtf8();
+    // One pass that narrows while it checks: a large text is read once from memory, not twice.
+    constexpr qsizetype block = 64;
+    const char16_t* units = QStringView(text).utf16();
+    const qsizetype size = text.size();
+    QByteArray narrow(size, Qt::Uninitialized);
+    char* out = narrow.data();
+    for (qsizetype start = 0; start < size; start += block) {
+        const qsizetype end = std::min(start + block, size);
+        char16_t bits = 0;
+        for (qsizetype at = start; at < end; ++at) {
+            bits |= units[at];
+            out[at] = static_cast<char>(units[at]);
+        }
+        if (bits >= 0x80)
+            return text.toUtf8();
+    }
+    return narrow;
 }
 
 Reader::Reader(QByteArrayView text) : begin_(text.begin()), at_(begin_), end_(text.end()) {
@@ -124,7 +137,7 @@ bool Reader::close(char closing) {
 }
 
 QString Reader::readKey() {
-    QString key = readQuoted().toString();
+    QString key = shared(readQuoted());
     expect(':');
     return key;
 }
@@ -230,7 +243,22 @@ float Reader::readFloat() {
 QString Reader::readString() {
     if (!atString())
         return skipNull() ? QString() : QString::number(readEnum());
-    return readQuoted().toString();
+    return shared(readQuoted());
+}
+
+QString Reader::shared(QStringView text) {
+    // Records repeat their owners, names and links many times over: each of those kept once saves memory, and the
+    // time to allocate and free it.
+    constexpr qsizetype longest = 32;
+    if (text.isEmpty() || text.size() > longest)
+        return text.toString();
+    std::size_t hash = static_cast<std::size_t>(text.size());
+    for (const QChar unit : text)
+        hash = hash * 31 + unit.unicode();
+    QString& recent = recent_[hash % recent_.size()];
+    if (recent != text)
+        recent = text.toString();
+    return recent;
 }
 
 DateTime Reader::readDateTime() {

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <array>
 #include <string_view>
 #include <variant>
 
@@ -71,11 +72,15 @@ private:
     QStringView readQuoted();
     char16_t readEscape();
 
+    /// The text as a string, shared with an equal one read lately.
+    QString shared(QStringView text);
+
     const char* begin_;
     const char* at_;
     const char* end_;
     int depth_ = 0;
     std::u16string decoded_;
+    std::array<QString, 64> recent_; ///< Short texts read lately, by a hash.
 };
 
 } // namespace tavo::json

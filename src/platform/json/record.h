@@ -11,6 +11,11 @@ namespace tavo {
 namespace json {
 /// A record declares `static const json::Schema& schema();` and defines it in a source file: see schema.h.
 class Schema;
+
+/// A record that has a constructor taking `reading` is made by it when it is read from a text, and `afterReading()`
+/// is called once its members are read. So it may leave out work that the text undoes, and finish what the text lacked.
+struct Reading {};
+inline constexpr Reading reading{};
 } // namespace json
 
 /// Records that have identity. No element is null: reading drops such elements.

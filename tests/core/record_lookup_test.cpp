@@ -1,0 +1,91 @@
+// Finding records by their codes, and a schedule's bill entries, while the lists change under the indexes.
+#include "core_fixture.h"
+#include "platform/json/json.h"
+
+namespace tavo::test {
+namespace {
+
+class RecordLookup : public DeviceTest {
+protected:
+    static std::shared_ptr<账单流水> billWith(const QString& code, const QString& schedule = {}, double amount = 0) {
+        const auto bill = std::make_shared<账单流水>();
+        bill->账单唯一码 = code;
+        bill->所属档期码 = schedule;
+        bill->流水的类型 = 账单流水::流水类型::收入;
+        bill->金额 = amount;
+        return bill;
+    }
+};
+
+TEST_F(RecordLookup, TheFirstRecordWithACodeIsFoundAsTheListGrowsAndChanges) {
+    List<账单流水> added;
+    for (int number = 0; number < 300; ++number) // The last fifty repeat codes.
+        added.push_back(billWith(QString("B%1").arg(number % 250)));
+    added.push_back(billWith(""));
+    RecordList<账单流水> list;
+    EXPECT_EQ(list.find("B0"), nullptr);
+    for (const auto& bill : added) // Each is indexed as it comes, and the index grows on the way.
+        list.push_back(bill);
+    for (int number = 0; number < 250; ++number)
+        ASSERT_EQ(list.find(QString("B%1").arg(number)), added[number]) << number;
+    EXPECT_EQ(list.find(""), nullptr);
+    EXPECT_EQ(list.find("B250"), nullptr);
+
+    const auto synced = billWith("B7");
+    list.put(synced);
+    EXPECT_EQ(list.find("B7"), synced);
+    EXPECT_EQ(list[7], synced);
+
+    list.remove("B3");
+    EXPECT_EQ(list.find("B3"), added[253]);
+    EXPECT_EQ(list.find("B4"), added[4]);
+
+    added[100]->账单唯一码 = "C100";
+    EXPECT_EQ(list.find("C100"), added[100]);
+    EXPECT_EQ(list.find("B100"), nullptr);
+}
+
+TEST_F(RecordLookup, EachScheduleHasItsOwnBillsInListOrder) {
+    std::map<QString, std::shared_ptr<档期信息>> schedules;
+    for (const char* code : {"A", "B", "C", "D"}) {
+        schedules[code] = std::make_shared<档期信息>();
+        schedules[code]->档期唯一码 = code;
+    }
+    const List<账单流水> bills{billWith("1", "A", 1),    billWith("2", "B", 10),  billWith("3", "", 100),
+                               billWith("4", "A", 1000), billWith("5", "Z", 1e4), billWith("6", "C", 1e5),
+                               billWith("7", "B", 1e6),  billWith("8", "A", 1e7)};
+    for (const auto& bill : bills)
+        game.SaveInfo.总账单流水.push_back(bill);
+    const auto billsOf = [&](const char* schedule) { return game.SaveInfo.billsOf(*schedules[schedule]); };
+
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[0], bills[3], bills[7]}));
+    EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1], bills[6]}));
+    EXPECT_EQ(billsOf("C"), (List<账单流水>{bills[5]}));
+    EXPECT_TRUE(billsOf("D").empty());
+    EXPECT_EQ(schedules["A"]->计算该档期收款(), 10'001'001);
+    EXPECT_FALSE(schedules["D"]->是否收款());
+
+    bills[3]->所属档期码 = "B";
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[0], bills[7]}));
+    EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1], bills[3], bills[6]}));
+    bills[4]->所属档期码 = "D";
+    EXPECT_EQ(schedules["D"]->计算该档期收款(), 1e4);
+}
+
+TEST_F(RecordLookup, ARecordReadFromATextDrawsACodeOnlyWhereTheTextHasNone) {
+    game.SaveInfo.总账单流水.push_back(billWith("B1"));
+    const auto codeOf = [](const QString& text) { return json::read<List<账单流水>>("[" + text + "]").at(0)->code(); };
+    EXPECT_EQ(codeOf("{'账单唯一码': 'B2'}"), "B2");
+    EXPECT_TRUE(codeOf("{'账单唯一码': ''}").isEmpty());
+    EXPECT_TRUE(codeOf("{'账单唯一码': null}").isNull());
+
+    const auto drawn = testing::MatchesRegex("[0-9A-Z]{6}");
+    EXPECT_THAT(codeOf("{'金额': 5}").toStdString(), drawn);
+    EXPECT_THAT(json::read<账单流水>("{}").code().toStdString(), drawn);
+    EXPECT_THAT(json::read<std::shared_ptr<档期信息>>("{}")->code().toStdString(), drawn);
+    EXPECT_THAT(json::read<List<浏览记录>>("[{}]").at(0)->code().toStdString(), drawn);
+    EXPECT_NE(codeOf("{}"), codeOf("{}"));
+}
+
+} // namespace
+} // namespace tavo::test

@@ -53,12 +53,16 @@ QString compact(const QJsonValue& value) {
     return QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
 }
 
-/// Like `poisonedJson`, for one record, whose members in `keep` stay as they were.
-QString poisonedRecord(const QString& json, const QString& poison, const QStringList& keep = {}) {
+/// Like `poisonedJson`, for one record, whose members in `keep` stay as they were. Those in `phones` are poisoned
+/// too, although they hold only digits.
+QString poisonedRecord(const QString& json, const QString& poison, const QStringList& keep = {},
+                       const QStringList& phones = {}) {
     const QJsonObject original = QJsonDocument::fromJson(json.toUtf8()).object();
     QJsonObject record = poisoned(original, poison).toObject();
     for (const QString& name : keep)
         record[name] = original[name];
+    for (const QString& name : phones)
+        record[name] = poison + original[name].toString();
     return compact(record);
 }
 
@@ -94,7 +98,8 @@ protected:
     /// `whileOpen` runs once the pages of each walk are open.
     static void walkThePages(Device& user, const std::function<void(Device&)>& whileOpen = {}) {
         const std::vector<QStringList> walks{{"小心心"},
-                                             {"底部导航 > 订单", "进入档期详情#0", "喜欢列表"},
+                                             {"底部导航 > 订单"},
+                                             {"进入档期详情#0", "喜欢列表"},
                                              {"进入档期详情#0", "设计效果图"},
                                              {"底部导航 > 账单"},
                                              {"底部导航 > 通知", "分页 > 全部"},
@@ -220,7 +225,6 @@ private:
         const SaveInfo& saved = saveInfo();
         const QString applicant = P("13900000001");
         QList<Frame> frames{
-            liveSync(刷新个人修改信息, {json::write(刷新个人修改信息_Json{demo::staff.phone, P("昵称"), false})}),
             liveSync(刷新公司信息, {P("公司"), P("签名"), P("电话"), P("地址")}),
             liveSync(刷新人员信息, {"全部成员", poisonedJson(json::write(企业版信息::全部成员), poison)}),
             liveSync(刷新人员信息,
@@ -256,18 +260,20 @@ private:
                  compact(QJsonObject{{"Item1", false}, {"Item2", P("拒绝")}, {"Item3", P("13900000005")}})),
             text(AgreementType::TavO企业版_踢出成员, compact(QJsonArray{P("13900000006"), P("离职者")})),
         };
-        // Every record in place of the one that this device has, and the first also as a new one.
-        const auto records = [&](企业版刷新分类 category, const auto& list, const QString& code) {
+        for (const QString& phone : QStringList{demo::owner.phone, demo::staff.phone, P(demo::staff.phone)})
+            frames << liveSync(刷新个人修改信息, {json::write(刷新个人修改信息_Json{phone, P("昵称"), false})});
+        // Every record in place of the one that this device has, and the first also as a new one of nobody's.
+        const auto records = [&](企业版刷新分类 category, const auto& list, const QString& code, const QString& owner) {
             for (const auto& record : list.all()) {
                 const QString json = json::write(*record);
                 if (record == list.all().front())
-                    frames << liveSync(category, {poisonedRecord(json, poison)});
+                    frames << liveSync(category, {poisonedRecord(json, poison, {}, {owner})});
                 frames << liveSync(category, {poisonedRecord(json, poison, {code})});
             }
         };
-        records(档期数据同步, saved.总档期, "档期唯一码");
-        records(浏览记录同步, saved.总浏览记录, "浏览记录唯一码");
-        records(刷新流水账单, saved.总账单流水, "账单唯一码");
+        records(档期数据同步, saved.总档期, "档期唯一码", "归属账号");
+        records(浏览记录同步, saved.总浏览记录, "浏览记录唯一码", "归属账号");
+        records(刷新流水账单, saved.总账单流水, "账单唯一码", "账单所属账号");
 
         int id = firstNotice + rounds_ * 100;
         for (const char* type : noticeTypes) {

@@ -109,6 +109,12 @@ void Agreement::Hello(const Frame& frame) {
 }
 
 void Agreement::TavOLogin(const Frame& frame) {
+    // Only the login page and a reconnection wait for a reply. One that comes otherwise would replace the
+    // enterprise's account under the pages, or forget the password of a user who stays logged in.
+    if (!StartSockets::Instance->重连中() && !screens().login->exists()) {
+        logError("没有等待中的登录，忽略登录回复");
+        return;
+    }
     const auto reply = *readRequired<登录数据管理Json>(frame.textAfterFlag());
     GameManager& game = *GameManager::Sl实例;
     game.企业版所属账号 = reply.企业版账号;

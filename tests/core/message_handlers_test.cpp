@@ -1,6 +1,7 @@
 #include "core_fixture.h"
 #include "data/notice.h"
 #include "link/agreement.h"
+#include "link/login_reply.h"
 #include "link/media_transfer.h"
 #include "link/messages.h"
 #include "link/notices.h"
@@ -63,6 +64,18 @@ TEST_F(Login, ARefusalForgetsThePasswordUnlessOnlyTheEnterpriseIsMissing) {
     EXPECT_FALSE(attempt(demo::owner.phone, password, "初始化"));
     EXPECT_TRUE(shown.calls.contains("Open设备管理"));
     EXPECT_FALSE(screens().已成功登录);
+}
+
+TEST_F(Login, RepliesThatNobodyAskedForAreIgnored) {
+    logIn(demo::owner);
+    for (const bool success : {true, false}) {
+        登录数据管理Json reply{.企业版账号 = "../other", .Osss = {"b", "e", "i", "s"}, .错误提示 = "账号或密码错误"};
+        Agreement::任务类型解析(Frame::withFlag(qint32(AgreementType::TavOLogin), success, json::write(reply)));
+    }
+    EXPECT_EQ(game.企业版所属账号, demo::owner.phone);
+    EXPECT_FALSE(finish(secrets::read(demo::owner.phone)).isNull());
+    EXPECT_TRUE(shown.calls.empty());
+    EXPECT_TRUE(screens().已成功登录);
 }
 
 TEST_F(Replies, ReachTheirCallbacks) {

@@ -104,8 +104,9 @@ Task<> bills() {
     return fetchRecords(
         &saveInfo().总账单流水, "Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php", writeTasks::ofBill,
         {{"tel", game().企业版所属账号}, {"归属人", game().用户账号()}, {"管理员", everybodys ? "True" : "False"}},
-        // The right to see everybody's may have been withdrawn while the request was under way.
-        [everybodys] { return !everybodys || game().企业内权限 != 企业内权限::员工; });
+        // The role may have changed while the request was under way: a reply for the other one would show a staff
+        // member everybody's figures, or leave a manager with only their own.
+        [everybodys] { return everybodys == (game().企业内权限 != 企业内权限::员工); });
 }
 
 Task<> officialTags() {

@@ -10,7 +10,8 @@ namespace tavo::reload {
 Task<> schedules();
 Task<> visits();
 Task<> businesses();
-/// A staff member gets only their own. Like the schedules, it keeps what the server may not have seen.
+/// A staff member gets only their own, and a reply to a role that the user no longer holds changes nothing. Like the
+/// schedules, it keeps what the server may not have seen.
 Task<> bills();
 Task<> officialTags();
 Task<> hiddenPlans();

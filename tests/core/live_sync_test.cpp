@@ -2,6 +2,7 @@
 #include "data/notice.h"
 #include "data/plan_overrides.h"
 #include "link/agreement.h"
+#include "link/enterprise_requests.h"
 #include "peer.h"
 #include "platform/json/json.h"
 
@@ -68,6 +69,27 @@ TEST_F(LiveSync, APromotionFetchesAllBills) {
     EXPECT_EQ(企业版信息::全部成员[1]->tel, demo::staff.phone) << "equals keep the order received";
     ASSERT_TRUE(eventually([this] { return game.SaveInfo.总账单流水.size() == 2; }));
     EXPECT_EQ(server.scriptRequests("Get_zongZhangDanLiuShui").first().field("管理员"), "True");
+}
+
+TEST_F(LiveSync, TheOwnBillsAskedForBeforeAPromotionDoNotReplaceEverybodys) {
+    logIn(demo::staff);
+    server.hang("Get_zongZhangDanLiuShui", 1);
+    Lifetime before;
+    bool answered = false;
+    before.start([&]() -> Task<> {
+        co_await reload::bills();
+        answered = true;
+    });
+    ASSERT_TRUE(eventually([this] { return server.scriptRequests("Get_zongZhangDanLiuShui").size() == 1; }));
+
+    const List<账单流水> everybodys{billOf("a"), billOf("b")};
+    server.answer("Get_zongZhangDanLiuShui", json::write(everybodys), 1);
+    receive(刷新人员信息, {"全部成员", membersWithRole(demo::staff, 1)});
+    ASSERT_TRUE(eventually([this] { return game.SaveInfo.总账单流水.size() == 2; }));
+    server.clearFaults();
+    ASSERT_TRUE(eventually([&] { return answered; }));
+    ASSERT_EQ(game.SaveInfo.总账单流水.size(), 2U);
+    EXPECT_EQ(game.SaveInfo.总账单流水[1]->code(), everybodys[1]->code());
 }
 
 TEST_F(Refresh, ADemotionTakesAwayWhatIsNotTheUsers) {

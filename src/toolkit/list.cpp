@@ -54,15 +54,6 @@ void List::refresh(qsizetype count) {
     layOut();
 }
 
-void List::scrollTo(int row, Duration time) {
-    wantedRow_.reset();
-    call("cancelFlick");
-    animate("contentY", positionOf(row / columns_), time, [this, row] {
-        wantedRow_ = row; // The rows on the way may not have had the heights that were guessed.
-        layOut();
-    });
-}
-
 int List::firstRowInView() const {
     return count_ == 0 ? -1 : lineAt(scrollPosition()) * columns_;
 }

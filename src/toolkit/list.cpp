@@ -147,7 +147,7 @@ bool List::placeCells() {
 Cell& List::cellFor(int row) {
     if (const auto found = cells_.find(row); found != cells_.end())
         return *found->second;
-    Cell& cell = source_->GetObject();
+    Cell& cell = source_->GetObject(); // NOLINT(bugprone-unchecked-optional-access): `layOut` requires a source.
     cells_[row] = &cell;
     InitOnStart::ProvideData(cell, row);
     return cell;

@@ -58,9 +58,10 @@ double loginAgainstFetch(LargeDemo& demo) {
     Lifetime lifetime;
     lifetime.start(fetchAndParse(requests, &fetch));
     Stopwatch().runUntil([&] { return fetch.has_value(); });
+    const double fetched = *fetch; // NOLINT(bugprone-unchecked-optional-access): runUntil has waited for it.
     explain("login", login);
-    explain(QString("fetch of %1 replies").arg(requests.size()), *fetch);
-    return login / *fetch;
+    explain(QString("fetch of %1 replies").arg(requests.size()), fetched);
+    return login / fetched;
 }
 
 } // namespace tavo::bench

@@ -45,7 +45,7 @@ double measureInChild(const Measure& measure) {
     qputenv("TAVO_SIZE", measure.size);
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {measureOption.data(), measure.name});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(measureOption), measure.name});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         throw Error(QString(measure.name) + " could not be measured");
     return child.readAll().trimmed().toDouble();

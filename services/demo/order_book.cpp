@@ -96,10 +96,13 @@ std::vector<Bill> billsOf(const Seeding& seeding, const std::vector<Order>& book
             add(-daysAhead, true, order.received - deposit, "尾款", &order);
         else if (order.received > deposit)
             add(8 - daysAhead, true, order.received - deposit, "中期款", &order);
+        // Costs in whole hundreds.
+        const int flowers = order.quote / 700 * 100;
+        const int lighting = order.quote / 900 * 100;
         if (daysAhead < 25)
-            add(std::max(4 - daysAhead, 1), false, order.quote / 700 * 100, "花材", &order);
+            add(std::max(4 - daysAhead, 1), false, flowers, "花材", &order);
         if (daysAhead <= 0)
-            add(-daysAhead, false, order.quote / 900 * 100, "灯光与搭建", &order);
+            add(-daysAhead, false, lighting, "灯光与搭建", &order);
     }
     for (int week = 0; week < 24; ++week) {
         const Expense& cost = runningCosts[week % std::size(runningCosts)];

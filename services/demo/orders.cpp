@@ -25,7 +25,7 @@ Json information(const Order& order) {
     const bool birthday = order.occasion == Occasion::Birthday;
     const bool hosted = !wedding && !baby && !birthday;
     const auto only = [](bool applies, const char* text) { return applies ? text : ""; };
-    const auto phone = [&](int contact) { return QString::number(13'900'000'000LL + order.number * 1000 + contact); };
+    const auto phone = [&](int contact) { return QString::number(13'900'000'000LL + order.number * 1000LL + contact); };
     Json::Members notes{{"风格要求", wedding ? weddingWishes[order.number % std::size(weddingWishes)]
                                              : otherWishes[int(order.occasion)]}};
     if (order.received > 0)

@@ -124,7 +124,8 @@ QByteArray psdOf(const QImage& image) {
     out.writeRawData("8BPS", 4);
     out << version << quint32(0) << quint16(0) << channels << image.height() << image.width() << depth << rgbMode
         << emptySection << emptySection << emptySection << raw;
-    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()), image.width() * image.height());
+    const std::span pixels(reinterpret_cast<const QRgb*>(image.constBits()),
+                           std::size_t(image.width()) * image.height());
     for (const int shift : {16, 8, 0}) {
         for (const QRgb pixel : pixels)
             bytes += char(pixel >> shift);

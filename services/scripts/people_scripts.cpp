@@ -41,6 +41,7 @@ QString setRole(const Call& call) {
 
 QString setMaterialManager(const Call& call) {
     const Member member = requireMember(call, "企业tel", "转移tel");
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a member's enterprise exists, since both go at once.
     Enterprise enterprise = call.store.enterprises.find(member.enterprise).value();
     enterprise.materialManager = member.phone;
     call.store.enterprises.update(enterprise);

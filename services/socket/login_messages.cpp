@@ -26,12 +26,11 @@ void Messages::greet(Connection& sender, const QString& hello) {
 void Messages::logIn(Connection& sender, const QString& text) {
     const QStringList fields = splitFields(text);
     const QString refusal = admit(sender, fields.value(0), fields.value(1));
-    if (sender.login.accepted) {
-        Member member = *store_.enterprises.member(sender.login.phone);
-        member.lastLogin = currentTime();
-        store_.enterprises.saveMember(member);
+    if (auto member = sender.login.accepted ? store_.enterprises.member(sender.login.phone) : std::nullopt) {
+        member->lastLogin = currentTime();
+        store_.enterprises.saveMember(*member);
         if (fields.size() > 3)
-            store_.accounts.setPushId(member.phone, sender.device.code, fields[3]);
+            store_.accounts.setPushId(member->phone, sender.device.code, fields[3]);
     }
     QJsonObject record = loginRecord(sender.login);
     record[u"错误提示"] = refusal;
@@ -47,7 +46,8 @@ QString Messages::admit(Connection& sender, const QString& phone, const QString&
     if (!store_.accounts.bindDevice(phone, sender.device))
         return "设备数量已达上限";
     const auto member = store_.enterprises.member(phone);
-    if (!member || !store_.enterprises.find(member->enterprise).value().usable)
+    const auto enterprise = member ? store_.enterprises.find(member->enterprise) : std::nullopt;
+    if (!enterprise || !enterprise->usable)
         return noEnterpriseRefusal;
     sender.login.accepted = true;
     return {};

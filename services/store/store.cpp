@@ -60,6 +60,7 @@ void Store::setBucketAddress(const QString& address) {
                                       "UPDATE documents SET text = replace(text, ?, ?) WHERE instr(text, ?)",
                                       "UPDATE visitors SET avatar = replace(avatar, ?, ?) WHERE instr(avatar, ?)",
                                       "UPDATE likes SET liked = replace(liked, ?, ?) WHERE instr(liked, ?)",
+                                      // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement, two lines.
                                       "UPDATE official_plans SET psd_link = replace(psd_link, ?, ?)"
                                       " WHERE instr(psd_link, ?)"})
             database.run(statement, {earlier, address, earlier});

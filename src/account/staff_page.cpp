@@ -49,7 +49,7 @@ Task<> 企业人员管理页面::load() {
     }
     获取全部成员以及成员的权限最后登录日期_回调();
     加载中.hide();
-    跳转到(*std::exchange(tabAfterLoad_, std::nullopt));
+    跳转到(std::exchange(tabAfterLoad_, std::nullopt).value_or(0));
 }
 
 void 企业人员管理页面::跳转到(int F) {

@@ -86,7 +86,7 @@ void 侧边栏_方案筛选::应用当前筛选() {
     const BusinessPage& page = pages_[业务类型.current()];
     home().当前业务 = page.business;
     home().当前筛选的标签信息.clear();
-    for (const Home_FilterBar* bar : page.bars.value())
+    for (const Home_FilterBar* bar : *page.bars) // NOLINT(bugprone-unchecked-optional-access): made when shown.
         home().当前筛选的标签信息.push_back(bar->selection());
     home().加载业务();
 }
@@ -94,7 +94,8 @@ void 侧边栏_方案筛选::应用当前筛选() {
 void 侧边栏_方案筛选::清除() {
     if (pages_.empty())
         return;
-    for (Home_FilterBar* bar : pages_[业务类型.current()].bars.value())
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the page in view has its bars.
+    for (Home_FilterBar* bar : *pages_[业务类型.current()].bars)
         bar->切换到全部();
 }
 

@@ -38,6 +38,7 @@ struct Config {
 
     // Set by `设置目录`, each with a closing "/", and not stored. Build paths below them with `safeJoin`.
     QString _cachepath; ///< Official media.
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): the name by which the whole app knows it.
     QString _DiyFAPath; ///< The enterprise's own plans.
     QString _档期数据;  ///< Schedules' design media.
     QString 小程序目录; ///< The storefront's media.

@@ -9,6 +9,7 @@ namespace tavo {
 TAVO_JSON(更新信息, 软件类型, 版本号, 下载地址)
 
 bool 更新信息::newerThanThisApp() const {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the build gives the app its number.
     return 版本号 > parseDouble(appVersion()).value();
 }
 

@@ -15,7 +15,10 @@ struct Simulation {
 
 /// Uses up one of a number of scripted failures. False when none is left.
 inline bool takeFailure(int& remaining) {
-    return remaining > 0 && remaining-- > 0;
+    if (remaining <= 0)
+        return false;
+    --remaining;
+    return true;
 }
 
 } // namespace tavo

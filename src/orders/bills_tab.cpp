@@ -56,7 +56,9 @@ void 账单目录::创建账单页面() {
 }
 
 void 账单目录::pickMonth() {
-    ui::create<年月选择器>(*当前时间).确认回调.listen(lifetime(), [this](DateTime month) { 跳转至某月账单(month); });
+    ui::create<年月选择器>(当前时间.value_or(DateTime::today())).确认回调.listen(lifetime(), [this](DateTime month) {
+        跳转至某月账单(month);
+    });
 }
 
 } // namespace tavo

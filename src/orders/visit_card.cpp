@@ -21,7 +21,8 @@ void VisitCard::ScrollCellIndex(int row) {
     } else {
         face_.showUnlinked(visit_->归属人当前昵称);
     }
-    likes_->show(visit_, binding());
+    if (likes_)
+        likes_->show(visit_, binding());
 }
 
 } // namespace tavo

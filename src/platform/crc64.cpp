@@ -22,7 +22,7 @@ QString crc64Of(QByteArrayView bytes) {
 QString crc64OfFile(const QString& path) {
     QFile file(path);
     Crc64 crc;
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    QByteArray buffer(qsizetype{256} * 1024, Qt::Uninitialized);
     qint64 count = file.open(QIODevice::ReadOnly) ? 0 : -1;
     while (count >= 0 && (count = file.read(buffer.data(), buffer.size())) > 0)
         crc.add({buffer.constData(), count});

@@ -117,7 +117,7 @@ DateTime DateTime::addMonths(int months) const {
     const qint64 reached = qint64(start.year) * 12 + start.month - 1 + months;
     if (reached < 12)
         return min();
-    if (reached >= 10000 * 12)
+    if (reached >= qint64{10000} * 12)
         return max();
     const int year = static_cast<int>(reached / 12);
     const int month = static_cast<int>(reached % 12) + 1;

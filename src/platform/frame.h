@@ -22,7 +22,7 @@ bool holdsSeparator(const QString& text);
 
 struct Frame {
     static constexpr qsizetype headerSize = 8;
-    static constexpr qsizetype maxPayloadSize = 64 * 1024 * 1024;
+    static constexpr qsizetype maxPayloadSize = qsizetype{64} * 1024 * 1024;
 
     qint32 kind = 0;
     QByteArray payload;

@@ -42,10 +42,10 @@ QNetworkRequest headOf(const Request& request) {
     return head;
 }
 
-QNetworkReply* startWithFile(const Request& request) {
-    auto file = std::make_unique<QFile>(*request.bodyFile);
+QNetworkReply* startWithFile(const Request& request, const QString& path) {
+    auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        throw Failure(format("{0}: {1}", *request.bodyFile, file->errorString()), 0);
+        throw Failure(format("{0}: {1}", path, file->errorString()), 0);
     QNetworkReply* reply = network().sendCustomRequest(headOf(request), request.method, file.get());
     file.release()->setParent(reply);
     return reply;
@@ -53,7 +53,7 @@ QNetworkReply* startWithFile(const Request& request) {
 
 QNetworkReply* start(const Request& request) {
     if (request.bodyFile)
-        return startWithFile(request);
+        return startWithFile(request, *request.bodyFile);
     if (request.method == "GET")
         return network().get(headOf(request));
     if (request.method == "HEAD")

@@ -115,10 +115,6 @@ std::optional<int> parseInt(QStringView text) {
     return parse<int>(text);
 }
 
-std::optional<qint64> parseInt64(QStringView text) {
-    return parse<qint64>(text);
-}
-
 std::optional<double> parseDouble(QStringView text) {
     const auto number = parse<double>(text.toString().remove(u','));
     return number && std::isfinite(*number) ? number : std::nullopt;

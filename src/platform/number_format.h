@@ -22,7 +22,6 @@ QString formatGeneral(double number, int significantDigits = 15);
 // These take an optional sign and blanks around the number, and give nothing for any other text.
 
 std::optional<int> parseInt(QStringView text);
-std::optional<qint64> parseInt64(QStringView text);
 
 /// Also takes group separators, an exponent, "5." and ".5".
 std::optional<double> parseDouble(QStringView text);

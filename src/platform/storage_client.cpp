@@ -46,9 +46,9 @@ private:
         return *file_;
     }
 
-    void check(bool succeeded) const {
+    void check(bool succeeded) {
         if (!succeeded)
-            throw Error(format("{0}: {1}", path_, file_->errorString()));
+            throw Error(format("{0}: {1}", path_, file().errorString()));
     }
 
     QString path_;

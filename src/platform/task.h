@@ -29,7 +29,7 @@ struct Outcome {
     T take() {
         if (error)
             std::rethrow_exception(error);
-        return std::move(*value);
+        return std::move(*value); // NOLINT(bugprone-unchecked-optional-access): set unless there is an error.
     }
 };
 

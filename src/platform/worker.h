@@ -22,7 +22,7 @@ Task<Result> onWorker(Work work) {
     } else {
         const auto result = std::make_shared<std::optional<Result>>();
         co_await detail::runOnWorker([result, work = std::move(work)]() mutable { result->emplace(work()); });
-        co_return std::move(**result);
+        co_return std::move(**result); // NOLINT(bugprone-unchecked-optional-access): set unless `work` threw.
     }
 }
 

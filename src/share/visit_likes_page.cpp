@@ -14,7 +14,7 @@ namespace {
 /// The picture and panorama viewers show the local copy, through a plan made up of just that file.
 void 点击查看大图func(const LikedItem& item, int row) {
     const auto source = item.plan();
-    if (!source)
+    if (!source || !item.kind)
         return;
     const 查看素材类型 kind = *item.kind;
     if (kind == 查看素材类型::视频) {
@@ -46,7 +46,8 @@ private:
 
     void ScrollCellIndex(int) override {
         photo.setPicture({});
-        photo.set("kind", 当前赞().kind ? nameOf(*当前赞().kind) : "");
+        const auto& kind = 当前赞().kind;
+        photo.set("kind", kind ? nameOf(*kind) : "");
         binding().start([this]() -> Task<> { photo.setPicture(co_await dzxqym.获取图片(当前赞())); });
     }
 

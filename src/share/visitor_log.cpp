@@ -102,7 +102,7 @@ std::shared_ptr<方案信息类> LikedItem::plan() const {
 
 QString LikedItem::pictureAddress() const {
     const auto source = plan();
-    const QString address = source ? source->返回完整路径_源文件(*kind, pictureIndex).url : QString();
+    const QString address = source && kind ? source->返回完整路径_源文件(*kind, pictureIndex).url : QString();
     return kind == 查看素材类型::视频 && !address.isEmpty() ? address + videoCoverSuffix : address;
 }
 

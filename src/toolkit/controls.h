@@ -3,7 +3,6 @@
 
 #include "toolkit/item.h"
 
-#include <QColor>
 #include <QImage>
 
 namespace tavo::ui {
@@ -17,7 +16,6 @@ public:
     void setText(const QString& text) const { set("text", text); }
     /// For a `MarkupLabel`; see toolkit/markup.h.
     void setMarkup(const QString& markup) const;
-    void setColor(const QColor& color) const { set("color", color); }
 };
 
 /// A `Tappable` or a control built on it: `Button`, `IconButton`, `Entry`.
@@ -48,7 +46,6 @@ class Field : public Label {
 public:
     Field(const Item& item = {}) : Label(item) {}
 
-    void setReadOnly(bool readOnly) const { set("readOnly", readOnly); }
     void focus() const { call("forceActiveFocus"); }
 
     /// Tells of every change, whether typing or `setText` made it.
@@ -73,7 +70,6 @@ class Scroll : public Item {
 public:
     Scroll(const Item& item = {}) : Item(item) {}
 
-    void setScrollable(bool scrollable) const { set("interactive", scrollable); }
     bool atEnd() const { return get("atYEnd").toBool(); }
     void onScrolled(Action callback) const { on("contentYChanged", std::move(callback)); }
 };

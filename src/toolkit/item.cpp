@@ -147,10 +147,6 @@ QRectF Item::geometry() const {
     return object_ ? QRectF(quickItem()->position(), quickItem()->size()) : QRectF();
 }
 
-QPointF Item::toCanvas(QPointF local) const {
-    return object_ ? quickItem()->mapToScene(local) : local;
-}
-
 QPointF Item::fromCanvas(QPointF canvas) const {
     return object_ ? quickItem()->mapFromScene(canvas) : canvas;
 }

@@ -60,7 +60,6 @@ public:
     QRectF geometry() const;
     double width() const { return geometry().width(); }
     double height() const { return geometry().height(); }
-    QPointF toCanvas(QPointF local) const;
     QPointF fromCanvas(QPointF canvas) const;
 
     /// Tweens a number property, in place of any tween that it has. `done` runs only if this one reaches its end.

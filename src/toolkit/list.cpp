@@ -54,15 +54,6 @@ void List::refresh(qsizetype count) {
     layOut();
 }
 
-void List::scrollTo(int row, Duration time) {
-    wantedRow_.reset();
-    call("cancelFlick");
-    animate("contentY", positionOf(row / columns_), time, [this, row] {
-        wantedRow_ = row; // The rows on the way may not have had the heights that were guessed.
-        layOut();
-    });
-}
-
 int List::firstRowInView() const {
     return count_ == 0 ? -1 : lineAt(scrollPosition()) * columns_;
 }
@@ -156,7 +147,7 @@ bool List::placeCells() {
 Cell& List::cellFor(int row) {
     if (const auto found = cells_.find(row); found != cells_.end())
         return *found->second;
-    Cell& cell = source_->GetObject();
+    Cell& cell = source_->GetObject(); // NOLINT(bugprone-unchecked-optional-access): `layOut` requires a source.
     cells_[row] = &cell;
     InitOnStart::ProvideData(cell, row);
     return cell;

@@ -29,9 +29,6 @@ public:
     void refresh(qsizetype count);
     void refresh() { refresh(count_); }
 
-    /// Glides until the row is at the top, or the end is reached.
-    void scrollTo(int row, Duration time = 300ms);
-
     /// The topmost row in view; -1 without rows.
     int firstRowInView() const;
     /// The cells in view, in row order.

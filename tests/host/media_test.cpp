@@ -76,8 +76,8 @@ TEST_F(Media, APhotoAndALargeVideoArriveFromThePickersInStorage) {
 
     创建1个原生oss上传任务("方案", "2/1", {photo, video}, {"方案/图 1.jpg", "方案/视频.mp4"}, std::nullopt);
     ASSERT_TRUE(eventually([&] { return server.objectKeys("方案/").size() == 2; }));
-    EXPECT_EQ(crc64Of(*server.object("方案/图 1.jpg")), crc64OfFile(photo));
-    EXPECT_EQ(crc64Of(*server.object("方案/视频.mp4")), crc64OfFile(video));
+    EXPECT_EQ(crc64Of(server.object("方案/图 1.jpg").value()), crc64OfFile(photo));
+    EXPECT_EQ(crc64Of(server.object("方案/视频.mp4").value()), crc64OfFile(video));
 }
 
 TEST_F(Media, PicksKeepTheirOrderTheirMaximumAndTheirOwnFiles) {

@@ -23,6 +23,7 @@ public:
     /// members below from another process.
     QVariant perform(const QString& action, const QVariantList& arguments) override;
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the constructor makes it.
     DesktopHost& host() { return app_->host(); }
 
     ScriptedDesktop desktop;

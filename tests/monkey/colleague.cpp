@@ -240,7 +240,9 @@ void Colleague::changeRole() {
 void Colleague::removeMember() {
     std::optional<services::Member> member;
     server_.withStore([&, phone = anyMember()](Store& store) {
-        if (phone != enterprise() && (member = store.enterprises.member(enterprise(), phone)))
+        if (phone != enterprise())
+            member = store.enterprises.member(enterprise(), phone);
+        if (member)
             store.enterprises.removeMember(*member);
     });
     if (!member)

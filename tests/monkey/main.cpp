@@ -33,7 +33,8 @@ int roam(Monkey& monkey, int steps) {
     while (done < steps && !monkey.finished() && !warned()) {
         alarm(frozenAfterSeconds);
         monkey.step();
-        if (++done % stepsBetweenChecks == 0 || done == steps)
+        ++done;
+        if (done % stepsBetweenChecks == 0 || done == steps)
             monkey.goHome();
     }
     return done;

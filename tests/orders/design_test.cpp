@@ -47,7 +47,7 @@ TEST_F(Design, UploadsReachAnAdministratorReadOnlyAndGoWithTheOrder) {
     upload("上传图片", {pictureFile("a.jpg"), pictureFile("b.jpg")});
     ASSERT_TRUE(storedItemsCome(2));
     const QString video = server.objectKeys(storageKeys::officialPlans + demo::fullPlan.name).filter(".mp4").first();
-    writeFile(folder.filePath("film.mp4"), *server.object(video));
+    writeFile(folder.filePath("film.mp4"), server.object(video).value());
     upload("上传视频", {folder.filePath("film.mp4")});
     ASSERT_TRUE(user->misses("载入视频..."));
     user->tap("完成");

@@ -88,7 +88,7 @@ TEST_F(GestureTest, MovesThatArriveLateAndAllAtOnceKeepTheirSpeed) {
                                       : QEvent::MouseButtonRelease;
         const QPointF point(10 * std::min(step, 9), 400);
         QMouseEvent event(type, point, point, Qt::LeftButton, Qt::LeftButton, {});
-        event.setTimestamp(20 * std::min(step, 9));
+        event.setTimestamp(20ULL * std::min(step, 9));
         QCoreApplication::sendEvent(&window.quickWindow(), &event);
         FrameClock::instance().advance(100us);
     }

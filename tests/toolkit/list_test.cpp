@@ -59,12 +59,11 @@ TEST_F(ListTest, ReachesBothEndsAndShowsItsEmptyState) {
     EXPECT_EQ(list.cells().back()->row(), 199);
     EXPECT_GT(user.place("row 199").top(), 700);
 
-    list.scrollTo(0);
+    user.scrollTo("list", "row 0");
     user.settle();
     EXPECT_NEAR(user.place("row 0").top(), 4, 0.1);
 
-    list.scrollTo(100);
-    user.settle();
+    list.refill(200, 100);
     list.refresh(3);
     EXPECT_TRUE(user.sees("row 0"));
     list.refresh(0);

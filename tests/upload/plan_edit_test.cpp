@@ -57,7 +57,7 @@ TEST_F(PlanEdit, AMovedPlanTakesAFreeIdAndKeepsTheStoredOriginals) {
     Device& user = logIn();
     const MediaPath first = planNamed(lakeside)->返回完整路径_源文件(查看素材类型::图片, 0);
     const auto original = server.object(first.key);
-    writeFile(first.local, encodeJpeg(decodePicture(*original, {40, 40})));
+    writeFile(first.local, encodeJpeg(decodePicture(original.value(), {40, 40})));
     openOwnPlans(user);
     ASSERT_TRUE(user.has("预览图", "empty", false));
     user.tap({"查看详情", "更多", "编辑方案"});

@@ -40,7 +40,7 @@ TEST_F(Upload, APlanWithEveryKindOfMediaReachesStorageAndAnotherDevice) {
     const Plan plan = stored("春日_宴");
     for (const PlanFile& file : filesOf(*plan))
         EXPECT_TRUE(server.object(file.path.key) == readFile(file.path.local)) << qPrintable(file.path.key);
-    EXPECT_EQ(decodePicture(*server.object(plan->返回完整路径_封面().key)).size(), QSize(1500, 844));
+    EXPECT_EQ(decodePicture(server.object(plan->返回完整路径_封面().key).value()).size(), QSize(1500, 844));
     EXPECT_EQ(plan->风格, "中式;");
 
     // Nothing but the announcement makes the other device fetch the plans.

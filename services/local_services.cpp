@@ -215,6 +215,10 @@ void LocalServices::putObject(const QString& key, const QByteArray& bytes) {
     running_->with([&](Watched& w) { w.server.bucket().objects().put(key, bytes); });
 }
 
+void LocalServices::removeObject(const QString& key) {
+    running_->with([&](Watched& w) { w.server.bucket().objects().remove(key); });
+}
+
 QStringList LocalServices::objectKeys(const QString& prefix) const {
     return running_->with([&](Watched& w) { return w.server.bucket().objects().list(prefix); });
 }

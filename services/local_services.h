@@ -88,6 +88,7 @@ public:
 
     std::optional<QByteArray> object(const QString& key) const;
     void putObject(const QString& key, const QByteArray& bytes);
+    void removeObject(const QString& key);
     QStringList objectKeys(const QString& prefix = {}) const;
 
     /// Runs a script directly, unrecorded and undisturbed, and gives its reply. Throws Error when it fails.

@@ -103,9 +103,9 @@ TEST_F(PageStack, ClosingPagesTakeNoTapsAndRunTheirCallbacksInOrder) {
     EXPECT_EQ(closed, (QStringList{"first", "A", "added meanwhile"}));
 }
 
-// A dialog may come up as its page fades out, or before a page opens under it: the tap that answers it counts, even
-// while the page goes or comes.
-TEST_F(PageStack, ADialogTakesTheTapThatSpansAPageGoingOrComing) {
+// A dialog may come up as its page fades out, or before a page or a wait opens under it: the tap that answers it
+// counts, even while they go or come.
+TEST_F(PageStack, ADialogTakesTheTapThatSpansAPageOrAWaitGoingOrComing) {
     int answers = 0;
     const auto pressDialogWhile = [&](const std::function<void()>& change) {
         设备硬件调用::确认弹窗_双("已添加上传", "方案已进入传输队列", "查看上传", "知道了", {}, [&] { ++answers; });
@@ -127,6 +127,9 @@ TEST_F(PageStack, ADialogTakesTheTapThatSpansAPageGoingOrComing) {
 
     pressDialogWhile([&] { open("B"); });
     EXPECT_EQ(answers, 2);
+    std::unique_ptr<WaitingOverlay> overlay;
+    pressDialogWhile([&] { overlay = 等待(); });
+    EXPECT_EQ(answers, 3);
     EXPECT_TRUE(user.misses("对话框"));
 }
 

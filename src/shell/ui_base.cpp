@@ -58,8 +58,7 @@ void UiBase::透明打开页面(Action t) {
 void UiBase::透明关闭() {
     if (!alive() || std::exchange(返回执行中, true))
         return;
-    if (UIManager::Sl实例->top() == this)
-        ui::Window::instance().dropFocus();
+    ui::Window::instance().dropFocusWithin(root());
     root().set("blocked", true);
     setCovering(false);
     底部页码动画().set("x", 0);

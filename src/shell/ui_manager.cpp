@@ -32,7 +32,8 @@ void UIManager::push(UiBase& ym) {
         return; // It closed itself while it was being made.
     if (stack_.empty())
         mainPageCoverable_ = 已登录();
-    ui::Window::instance().dropFocus();
+    for (const ui::Item& covered : {软件页面, loginLayer, 软件次页面})
+        ui::Window::instance().dropFocusWithin(covered);
     stack_.push_back(&ym);
     ym.root().setIndex(std::numeric_limits<int>::max());
     showUncovered();
@@ -46,8 +47,7 @@ void UIManager::remove(UiBase& page) {
     if (!page.alive())
         return;
     page.返回执行中 = true;
-    if (top() == &page)
-        ui::Window::instance().dropFocus(); // An edit that is under way ends while its page can still save it.
+    ui::Window::instance().dropFocusWithin(page.root()); // An edit that is under way ends while its page can save it.
     if (const ui::Item revealed = page.底部页码动画(); page.触发滑动返回)
         revealed.set("x", 0);
     std::erase(stack_, &page);

@@ -22,7 +22,8 @@ private:
 } // namespace
 
 全屏等待::全屏等待(const QString& templatePath) : Component(UIManager::Sl实例->全屏弹窗, templatePath) {
-    ui::Window::instance().dropFocus();
+    // A system dialog stays above the overlay and can still be answered.
+    ui::Window::instance().dropFocusWithin(ui::Window::instance().canvas());
     ui::Window::instance().onBack(lifetime(), ui::BackLevel::Popup, [this] { return root().shown(); });
 }
 

@@ -69,6 +69,12 @@ void Window::dropFocus() {
     root_.quickItem()->forceActiveFocus();
 }
 
+void Window::dropFocusWithin(const Item& part) {
+    const QQuickItem* focused = window_->activeFocusItem();
+    if (const QQuickItem* within = part.quickItem(); focused && within && within->isAncestorOf(focused))
+        dropFocus();
+}
+
 bool Window::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;

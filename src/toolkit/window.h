@@ -41,6 +41,9 @@ public:
 
     /// Ends the editing of whichever field has the focus.
     void dropFocus();
+    /// The same, only when that field lies within `part`. A button keeps the focus that it takes when pressed, so
+    /// that whatever happens elsewhere, say a page closing under a dialog, cannot cancel its tap.
+    void dropFocusWithin(const Item& part);
 
     QQuickWindow& quickWindow() const { return *window_; }
     QQmlEngine& engine() const { return *engine_; }

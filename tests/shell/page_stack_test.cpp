@@ -1,6 +1,7 @@
 #include "driver/finger.h"
 #include "link/scripts.h"
 #include "platform/error.h"
+#include "shell/device.h"
 #include "trial_page.h"
 
 namespace tavo::test {
@@ -100,6 +101,36 @@ TEST_F(PageStack, ClosingPagesTakeNoTapsAndRunTheirCallbacksInOrder) {
     EXPECT_EQ(page.tabs.current(), 0);
     user.settle();
     EXPECT_EQ(closed, (QStringList{"first", "A", "added meanwhile"}));
+}
+
+// A dialog may come up as its page fades out, or before a page or a wait opens under it: the tap that answers it
+// counts, even while they go or come.
+TEST_F(PageStack, ADialogTakesTheTapThatSpansAPageOrAWaitGoingOrComing) {
+    int answers = 0;
+    const auto pressDialogWhile = [&](const std::function<void()>& change) {
+        设备硬件调用::确认弹窗_双("已添加上传", "方案已进入传输队列", "查看上传", "知道了", {}, [&] { ++answers; });
+        user.wait(240ms); // The dialog has come in; a page that closed with it is still fading.
+        const QPointF button = user.place("对话框 > 取消").center();
+        finger::press(button);
+        change();
+        user.wait(100ms);
+        finger::release(button);
+        user.settle();
+    };
+
+    auto& page = open("A");
+    user.settle();
+    page.透明关闭();
+    pressDialogWhile([] {});
+    EXPECT_EQ(closed, QStringList{"A"});
+    EXPECT_EQ(answers, 1);
+
+    pressDialogWhile([&] { open("B"); });
+    EXPECT_EQ(answers, 2);
+    std::unique_ptr<WaitingOverlay> overlay;
+    pressDialogWhile([&] { overlay = 等待(); });
+    EXPECT_EQ(answers, 3);
+    EXPECT_TRUE(user.misses("对话框"));
 }
 
 TEST_F(PageStack, TheBackKeyReturnsWithTheLastWaitOverlay) {

@@ -114,15 +114,14 @@ QString markupToHtml(const QString& markup) {
                 blocks.last().html += closeTag(open, name);
             else if (!aligns.isEmpty())
                 aligns.removeLast();
-        } else if (open.size() + aligns.size() >= deepestNesting) {
-            write(match.captured());
-        } else if (name == "align" && (value == "left" || value == "center" || value == "right")) {
+        } else if (const bool room = open.size() + aligns.size() < deepestNesting;
+                   room && name == "align" && (value == "left" || value == "center" || value == "right")) {
             aligns << value;
-        } else if (const auto tag = parseTag(name, value)) {
+        } else if (const auto tag = room ? parseTag(name, value) : std::nullopt) {
             blocks.last().html += tag->opening;
             open << *tag;
         } else {
-            write(match.captured());
+            write(match.captured()); // Unknown, or nested too deeply: it shows as text.
         }
     }
     write(markup.mid(done));

@@ -119,6 +119,9 @@ template <Sequence T>
 void decode(Reader& in, T& list) {
     list.clear();
     for (bool more = !in.skipNull() && in.beginArray(); more; more = in.nextElement()) {
+        // Lists in records are mostly short: room for a few at once spares growing one by one.
+        if constexpr (std::same_as<T, std::vector<typename T::value_type>>)
+            list.reserve(4);
         if (!isShared<typename T::value_type> || !in.skipNull())
             decode(in, list.emplace_back());
     }
@@ -165,13 +168,17 @@ void encode(Writer& out, const OrderedMap<Key, T>& map) {
 
 template <typename T>
 void decode(Reader& in, Nullable<T>& value) {
-    value = in.skipNull() ? Nullable<T>(nullptr) : Nullable<T>();
-    if (value.isNull())
-        return;
-    if constexpr (Record<T>)
+    if (in.skipNull()) {
+        value = nullptr;
+    } else if constexpr (Record<T>) {
+        value = Nullable<T>();
         readRecord(in, T::schema(), static_cast<T*>(&value));
-    else
-        decode(in, static_cast<T&>(value));
+    } else {
+        // The value is replaced whole all the same, but a list or map keeps the room it has for what is read.
+        T read = std::move(static_cast<T&>(value));
+        decode(in, read);
+        value = std::move(read);
+    }
 }
 template <typename T>
 void encode(Writer& out, const Nullable<T>& value) {

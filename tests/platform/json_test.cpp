@@ -95,6 +95,16 @@ TEST(Json, ReadsLooseTextAndConvertsBetweenTextsAndNumbers) {
     EXPECT_EQ(json::read<std::shared_ptr<Sample>>(""), nullptr);
 }
 
+TEST(Json, ReadsRawUtf8AsTheTextDecoderDoes) {
+    // Each run of non-ASCII bytes, as a string holds it between ASCII characters, malformed ones included.
+    for (const char* run : {"测😀", "\xEF\xBB\xBF测", "测\xEF\xBB\xBF", "\xE6\xB5", "\xFF\xFE", "\xC0\xAF",
+                            "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80测\xE6", "\xF0\x9F\x98"}) {
+        const QByteArray text = QByteArray("\"a") + run + "\\n" + run + "'\"";
+        EXPECT_EQ(json::readUtf8<QString>(text), "a" + QString::fromUtf8(run) + "\n" + QString::fromUtf8(run) + "'")
+            << run;
+    }
+}
+
 TEST(Json, ANullPartIsWrittenOnceSomethingIsPutIntoIt) {
     auto sample = json::read<Sample>(R"({"names": null, "part": null})");
     EXPECT_TRUE(json::Value::of(sample)["names"].isNull());

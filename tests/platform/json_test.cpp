@@ -3,6 +3,8 @@
 #include "platform/json/value.h"
 #include "support/test.h"
 
+#include <thread>
+
 namespace tavo {
 namespace {
 
@@ -146,6 +148,39 @@ TEST(Json, RefusesATextThatIsCutOffAnywhere) {
         const std::vector<char> cut(whole.begin(), whole.begin() + length);
         EXPECT_THROW(json::readUtf8<Sample>(cut), Error) << length;
     }
+}
+
+/// Larger than the records that are read into shared blocks.
+struct Large {
+    int count = 0;
+    std::array<char, 5000> room{};
+    static const json::Schema& schema();
+};
+TAVO_JSON(Large, count)
+
+TEST(Json, RecordsReadIntoAListOutliveItAndEachOther) {
+    // Enough records for many blocks, so that some blocks lose their last record with the list, some to the thread.
+    QByteArray text = "[";
+    for (int count = 0; count < 3000; ++count)
+        text += "{\"count\": " + QByteArray::number(count) + "}, null, ";
+    text += "{}]";
+    const auto lists = std::pair(json::readUtf8<List<Part>>(text), json::readUtf8<List<Large>>(text));
+    ASSERT_EQ(lists.first.size(), 3001U);
+    ASSERT_EQ(lists.second.size(), 3001U);
+    List<Part> kept;
+    std::vector<std::weak_ptr<Large>> watched;
+    for (std::size_t position = 0; position < lists.first.size(); position += 7) {
+        kept.push_back(lists.first[position]);
+        watched.push_back(lists.second[position]);
+    }
+    std::thread([kept = std::move(kept), lists = lists] {
+        EXPECT_EQ(kept[1]->count, 7);
+        EXPECT_EQ(lists.second[14]->count, 14);
+    }).join();
+    EXPECT_EQ(lists.first.back()->count, 7);
+    EXPECT_EQ(watched.back().lock()->count, 2996);
+    // A text that fails halfway lets go of what it has read.
+    EXPECT_THROW(json::readUtf8<List<Part>>(text.chopped(1)), Error);
 }
 
 TEST(Json, AValueKeepsItsTextVerbatim) {

@@ -3,6 +3,7 @@
 
 #include "platform/json/reader.h"
 #include "platform/json/record.h"
+#include "platform/json/record_blocks.h"
 #include "platform/json/writer.h"
 #include "platform/ordered_map.h"
 
@@ -94,16 +95,22 @@ void encode(Writer& out, const T& record) {
     writeRecord(out, T::schema(), &record);
 }
 
+/// The record is made in `blocks` when they are given, else on its own.
 template <Record T>
-void decode(Reader& in, std::shared_ptr<T>& record) {
+void decode(Reader& in, std::shared_ptr<T>& record, RecordBlocks* blocks = nullptr) {
     if (in.skipNull()) {
         record = nullptr;
-    } else if constexpr (ReadingRecord<T>) {
-        record = std::make_shared<T>(reading);
+        return;
+    }
+    const auto make = [blocks](auto... arguments) {
+        return blocks ? blocks->make<T>(arguments...) : std::make_shared<T>(arguments...);
+    };
+    if constexpr (ReadingRecord<T>) {
+        record = make(reading);
         readRecord(in, T::schema(), record.get());
         record->afterReading();
     } else {
-        record = std::make_shared<T>();
+        record = make();
         readRecord(in, T::schema(), record.get());
     }
 }
@@ -118,12 +125,15 @@ void encode(Writer& out, const std::shared_ptr<T>& record) {
 template <Sequence T>
 void decode(Reader& in, T& list) {
     list.clear();
+    [[maybe_unused]] RecordBlocks blocks; // The records of one list are made side by side.
     for (bool more = !in.skipNull() && in.beginArray(); more; more = in.nextElement()) {
         // Lists in records are mostly short: room for a few at once spares growing one by one.
         if constexpr (std::same_as<T, std::vector<typename T::value_type>>)
             list.reserve(4);
-        if (!isShared<typename T::value_type> || !in.skipNull())
+        if constexpr (!isShared<typename T::value_type>)
             decode(in, list.emplace_back());
+        else if (!in.skipNull())
+            decode(in, list.emplace_back(), &blocks);
     }
 }
 template <Sequence T>

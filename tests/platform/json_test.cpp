@@ -3,6 +3,8 @@
 #include "platform/json/value.h"
 #include "support/test.h"
 
+#include <thread>
+
 namespace tavo {
 namespace {
 
@@ -95,6 +97,16 @@ TEST(Json, ReadsLooseTextAndConvertsBetweenTextsAndNumbers) {
     EXPECT_EQ(json::read<std::shared_ptr<Sample>>(""), nullptr);
 }
 
+TEST(Json, ReadsRawUtf8AsTheTextDecoderDoes) {
+    // Each run of non-ASCII bytes, as a string holds it between ASCII characters, malformed ones included.
+    for (const char* run : {"测😀", "\xEF\xBB\xBF测", "测\xEF\xBB\xBF", "\xE6\xB5", "\xFF\xFE", "\xC0\xAF",
+                            "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80测\xE6", "\xF0\x9F\x98"}) {
+        const QByteArray text = QByteArray("\"a") + run + "\\n" + run + "'\"";
+        EXPECT_EQ(json::readUtf8<QString>(text), "a" + QString::fromUtf8(run) + "\n" + QString::fromUtf8(run) + "'")
+            << run;
+    }
+}
+
 TEST(Json, ANullPartIsWrittenOnceSomethingIsPutIntoIt) {
     auto sample = json::read<Sample>(R"({"names": null, "part": null})");
     EXPECT_TRUE(json::Value::of(sample)["names"].isNull());
@@ -136,6 +148,39 @@ TEST(Json, RefusesATextThatIsCutOffAnywhere) {
         const std::vector<char> cut(whole.begin(), whole.begin() + length);
         EXPECT_THROW(json::readUtf8<Sample>(cut), Error) << length;
     }
+}
+
+/// Larger than the records that are read into shared blocks.
+struct Large {
+    int count = 0;
+    std::array<char, 5000> room{};
+    static const json::Schema& schema();
+};
+TAVO_JSON(Large, count)
+
+TEST(Json, RecordsReadIntoAListOutliveItAndEachOther) {
+    // Enough records for many blocks, so that some blocks lose their last record with the list, some to the thread.
+    QByteArray text = "[";
+    for (int count = 0; count < 3000; ++count)
+        text += "{\"count\": " + QByteArray::number(count) + "}, null, ";
+    text += "{}]";
+    const auto lists = std::pair(json::readUtf8<List<Part>>(text), json::readUtf8<List<Large>>(text));
+    ASSERT_EQ(lists.first.size(), 3001U);
+    ASSERT_EQ(lists.second.size(), 3001U);
+    List<Part> kept;
+    std::vector<std::weak_ptr<Large>> watched;
+    for (std::size_t position = 0; position < lists.first.size(); position += 7) {
+        kept.push_back(lists.first[position]);
+        watched.push_back(lists.second[position]);
+    }
+    std::thread([kept = std::move(kept), lists = lists] {
+        EXPECT_EQ(kept[1]->count, 7);
+        EXPECT_EQ(lists.second[14]->count, 14);
+    }).join();
+    EXPECT_EQ(lists.first.back()->count, 7);
+    EXPECT_EQ(watched.back().lock()->count, 2996);
+    // A text that fails halfway lets go of what it has read.
+    EXPECT_THROW(json::readUtf8<List<Part>>(text.chopped(1)), Error);
 }
 
 TEST(Json, AValueKeepsItsTextVerbatim) {

@@ -3,6 +3,7 @@
 
 #include "platform/json/reader.h"
 #include "platform/json/record.h"
+#include "platform/json/record_blocks.h"
 #include "platform/json/writer.h"
 #include "platform/ordered_map.h"
 
@@ -94,16 +95,22 @@ void encode(Writer& out, const T& record) {
     writeRecord(out, T::schema(), &record);
 }
 
+/// The record is made in `blocks` when they are given, else on its own.
 template <Record T>
-void decode(Reader& in, std::shared_ptr<T>& record) {
+void decode(Reader& in, std::shared_ptr<T>& record, RecordBlocks* blocks = nullptr) {
     if (in.skipNull()) {
         record = nullptr;
-    } else if constexpr (ReadingRecord<T>) {
-        record = std::make_shared<T>(reading);
+        return;
+    }
+    const auto make = [blocks](auto... arguments) {
+        return blocks ? blocks->make<T>(arguments...) : std::make_shared<T>(arguments...);
+    };
+    if constexpr (ReadingRecord<T>) {
+        record = make(reading);
         readRecord(in, T::schema(), record.get());
         record->afterReading();
     } else {
-        record = std::make_shared<T>();
+        record = make();
         readRecord(in, T::schema(), record.get());
     }
 }
@@ -118,9 +125,15 @@ void encode(Writer& out, const std::shared_ptr<T>& record) {
 template <Sequence T>
 void decode(Reader& in, T& list) {
     list.clear();
+    [[maybe_unused]] RecordBlocks blocks; // The records of one list are made side by side.
     for (bool more = !in.skipNull() && in.beginArray(); more; more = in.nextElement()) {
-        if (!isShared<typename T::value_type> || !in.skipNull())
+        // Lists in records are mostly short: room for a few at once spares growing one by one.
+        if constexpr (std::same_as<T, std::vector<typename T::value_type>>)
+            list.reserve(4);
+        if constexpr (!isShared<typename T::value_type>)
             decode(in, list.emplace_back());
+        else if (!in.skipNull())
+            decode(in, list.emplace_back(), &blocks);
     }
 }
 template <Sequence T>
@@ -165,13 +178,17 @@ void encode(Writer& out, const OrderedMap<Key, T>& map) {
 
 template <typename T>
 void decode(Reader& in, Nullable<T>& value) {
-    value = in.skipNull() ? Nullable<T>(nullptr) : Nullable<T>();
-    if (value.isNull())
-        return;
-    if constexpr (Record<T>)
+    if (in.skipNull()) {
+        value = nullptr;
+    } else if constexpr (Record<T>) {
+        value = Nullable<T>();
         readRecord(in, T::schema(), static_cast<T*>(&value));
-    else
-        decode(in, static_cast<T&>(value));
+    } else {
+        // The value is replaced whole all the same, but a list or map keeps the room it has for what is read.
+        T read = std::move(static_cast<T&>(value));
+        decode(in, read);
+        value = std::move(read);
+    }
 }
 template <typename T>
 void encode(Writer& out, const Nullable<T>& value) {

@@ -275,8 +275,13 @@ QStringView Reader::readQuoted() {
     decoded_.clear();
     while (at_ != end_) {
         if (!isAscii(*at_)) {
+            // Decoded straight onto the end, as `QString::fromUtf8` would decode the run alone.
             const char* start = std::exchange(at_, std::find_if(at_, end_, isAscii));
-            decoded_ += QString::fromUtf8(start, at_ - start).toStdU16String();
+            const std::size_t kept = decoded_.size();
+            decoded_.resize(kept + static_cast<std::size_t>(utf8_.requiredSpace(at_ - start)));
+            QChar* const written = utf8_.appendToBuffer(reinterpret_cast<QChar*>(decoded_.data() + kept),
+                                                        QByteArrayView(start, at_ - start));
+            decoded_.resize(static_cast<std::size_t>(reinterpret_cast<char16_t*>(written) - decoded_.data()));
             continue;
         }
         const char c = *at_++;

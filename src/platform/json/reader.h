@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 
 #include <array>
 #include <string_view>
@@ -80,6 +81,9 @@ private:
     const char* end_;
     int depth_ = 0;
     std::u16string decoded_;
+    /// Each run of non-ASCII bytes on its own, as `QString::fromUtf8` takes it: a byte order mark at its start is
+    /// dropped, and what is malformed replaced.
+    QStringDecoder utf8_{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
     std::array<QString, 64> recent_; ///< Short texts read lately, by a hash.
 };
 

@@ -9,14 +9,23 @@ namespace tavo {
 SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()) {}
 
 std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) const {
-    const auto found = std::ranges::find(总档期, visit.code(), &档期信息::浏览记录码);
-    return found == 总档期.end() || visit.code().isEmpty() ? nullptr : *found;
+    const quint64 revision = 总档期.revision() + VisitLink::edits();
+    if (visitsIndexedAt_ != revision) {
+        scheduleByVisit_.clear();
+        for (std::size_t position = 总档期.size(); position-- > 0;) {
+            if (const QString& code = 总档期[position]->浏览记录码; !code.isEmpty())
+                scheduleByVisit_.insert(code, position);
+        }
+        visitsIndexedAt_ = revision;
+    }
+    const auto found = scheduleByVisit_.constFind(visit.code());
+    return found == scheduleByVisit_.cend() ? nullptr : 总档期[*found];
 }
 
-List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
+const QList<std::size_t>* SaveInfo::billPositionsOf(const 档期信息& schedule) const {
     if (schedule.code().isEmpty()) {
         logError("找不到档期");
-        return {};
+        return nullptr;
     }
     const quint64 revision = 总账单流水.revision() + ScheduleLink::edits();
     if (billsGroupedAt_ != revision) {
@@ -25,12 +34,26 @@ List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
             billsBySchedule_[总账单流水[position]->所属档期码].append(position);
         billsGroupedAt_ = revision;
     }
-    const QList<std::size_t> positions = billsBySchedule_.value(schedule.code());
+    const auto found = billsBySchedule_.constFind(schedule.code());
+    return found == billsBySchedule_.cend() ? nullptr : &*found;
+}
+
+List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
+    const QList<std::size_t>* positions = billPositionsOf(schedule);
     List<账单流水> bills;
-    bills.reserve(positions.size());
-    for (const std::size_t position : positions)
+    if (!positions)
+        return bills;
+    bills.reserve(positions->size());
+    for (const std::size_t position : *positions)
         bills.push_back(总账单流水[position]);
     return bills;
+}
+
+void SaveInfo::forEachBillOf(const 档期信息& schedule, const std::function<void(const 账单流水&)>& visit) const {
+    if (const QList<std::size_t>* positions = billPositionsOf(schedule)) {
+        for (const std::size_t position : *positions)
+            visit(*总账单流水[position]);
+    }
 }
 
 List<档期信息> SaveInfo::自己All的签单档期() const {

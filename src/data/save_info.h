@@ -36,6 +36,8 @@ struct SaveInfo {
 
     /// The schedule's bill entries in list order.
     List<账单流水> billsOf(const 档期信息& schedule) const;
+    /// Calls `visit` with each of them, in list order, without copying the list.
+    void forEachBillOf(const 档期信息& schedule, const std::function<void(const 账单流水&)>& visit) const;
 
     /// The user's own schedules.
     List<档期信息> 自己All的签单档期() const;
@@ -47,8 +49,13 @@ struct SaveInfo {
     std::shared_ptr<业务信息> 尝试获取自定义业务(int 当前业务);
 
 private:
+    /// Positions in `总账单流水`; null for a schedule without bills or without a code.
+    const QList<std::size_t>* billPositionsOf(const 档期信息& schedule) const;
+
     mutable QHash<QString, QList<std::size_t>> billsBySchedule_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;
+    mutable QHash<QString, std::size_t> scheduleByVisit_; ///< Positions in `总档期`, of the first for each code.
+    mutable std::optional<quint64> visitsIndexedAt_;
 };
 
 } // namespace tavo

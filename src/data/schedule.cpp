@@ -63,8 +63,7 @@ QString 档期信息::检查小标签() const {
 
 double 档期信息::计算该档期收款() const {
     double sum = 0;
-    for (const auto& bill : saveInfo().billsOf(*this))
-        sum += bill->isIncome() ? bill->金额 : 0;
+    saveInfo().forEachBillOf(*this, [&](const 账单流水& bill) { sum += bill.isIncome() ? bill.金额 : 0; });
     return sum;
 }
 
@@ -74,13 +73,17 @@ QString 档期信息::计算收款比例() const {
 }
 
 bool 档期信息::是否收款() const {
-    return std::ranges::any_of(saveInfo().billsOf(*this), &账单流水::isIncome);
+    bool paid = false;
+    saveInfo().forEachBillOf(*this, [&](const 账单流水& bill) { paid = paid || bill.isIncome(); });
+    return paid;
 }
 
 DateTime 档期信息::获取第一次收款时间() const {
-    const List<账单流水> bills = 账单流水::查看该档期下的所有账(*this);
-    if (!bills.empty())
-        return bills.front()->操作时间;
+    std::optional<DateTime> first;
+    saveInfo().forEachBillOf(
+        *this, [&](const 账单流水& bill) { first = std::min(first.value_or(bill.操作时间), bill.操作时间); });
+    if (first)
+        return *first;
     logError("没有第一次收款");
     return DateTime::min();
 }

@@ -55,4 +55,7 @@ using RecordCode = WatchedCode<struct OwnCodes>;
 /// The code by which a bill entry names its schedule.
 using ScheduleLink = WatchedCode<struct ScheduleLinks>;
 
+/// The code by which a schedule names its browsing record.
+using VisitLink = WatchedCode<struct VisitLinks>;
+
 } // namespace tavo

@@ -11,8 +11,17 @@ namespace tavo {
 SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()) {}
 
 std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) const {
-    const auto found = std::ranges::find(总档期, visit.code(), &档期信息::浏览记录码);
-    return found == 总档期.end() || visit.code().isEmpty() ? nullptr : *found;
+    const quint64 revision = 总档期.revision() + VisitLink::edits();
+    if (visitsIndexedAt_ != revision) {
+        scheduleByVisit_.clear();
+        for (std::size_t position = 总档期.size(); position-- > 0;) {
+            if (const QString& code = 总档期[position]->浏览记录码; !code.isEmpty())
+                scheduleByVisit_.insert(code, position);
+        }
+        visitsIndexedAt_ = revision;
+    }
+    const auto found = scheduleByVisit_.constFind(visit.code());
+    return found == scheduleByVisit_.cend() ? nullptr : 总档期[*found];
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {

@@ -88,9 +88,9 @@ bool 档期信息::是否收款() const {
 }
 
 DateTime 档期信息::获取第一次收款时间() const {
-    const List<账单流水> bills = 账单流水::查看该档期下的所有账(*this);
-    if (!bills.empty())
-        return bills.front()->操作时间;
+    const auto bills = saveInfo().eachBillOf(*this);
+    if (!std::ranges::empty(bills))
+        return std::ranges::min(bills | std::views::transform(&账单流水::操作时间));
     logError("没有第一次收款");
     return DateTime::min();
 }

@@ -28,7 +28,7 @@ struct 档期信息 {
     QString 归属账号;
     QString 归属人当前昵称;
     DateTime 档期办事日期 = DateTime::max(); ///< See `档期时间未定`.
-    QString 浏览记录码;
+    VisitLink 浏览记录码;
     档期类型 档期的类型 = 档期类型::婚宴;
     Nullable<基础信息> 信息表 = nullptr;
     Nullable<设计图集> 设计图 = nullptr;

@@ -59,15 +59,21 @@ private:
     月份选择.onClick(
         [this] { ui::create<年月选择器>().确认回调.listen(lifetime(), [this](DateTime month) { setMonth(month); }); });
     setMonth(DateTime::today());
-    打开某个页面(index);
+    // Showing the page fills the stage, right after this.
+    select(index);
 }
 
 void 我的订单四个客户类型::打开某个页面(int index) {
+    if (select(index))
+        current_->刷新当前页面(当前月份);
+}
+
+bool 我的订单四个客户类型::select(int index) {
     if (index < 0 || index >= std::ssize(stages_))
-        return;
+        return false;
     大标题[index].setOnSilently(true);
     current_ = stages_[index];
-    current_->刷新当前页面(当前月份);
+    return true;
 }
 
 void 我的订单四个客户类型::socket同步信息刷新页面(企业版刷新分类 category) {

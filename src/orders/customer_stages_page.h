@@ -19,6 +19,8 @@ public:
 private:
     class Stage;
 
+    /// Switches to the stage without listing it. False for an index out of range.
+    bool select(int index);
     void onShow() override;
     void setMonth(DateTime month);
     void createOrder();

@@ -4,8 +4,6 @@
 #include "orders/front_desk_page.h"
 #include "orders/visit_card.h"
 
-#include <QSet>
-
 namespace tavo {
 
 点赞记录页面::点赞记录页面() : UiBase("主页订单/点赞记录") {
@@ -32,13 +30,10 @@ void 点赞记录页面::刷新3大list() {
         std::erase_if(全部lllj, [&](const auto& visit) { return visit->归属账号 != game.用户账号(); });
     std::ranges::stable_sort(全部lllj, std::greater(), &浏览记录::浏览时间);
 
-    QSet<QString> linked;
-    for (const auto& schedule : saveInfo().总档期)
-        linked.insert(schedule->浏览记录码);
     已归档lljl.clear();
     未归档lljl.clear();
     for (const auto& visit : 全部lllj)
-        (linked.contains(visit->code()) ? 已归档lljl : 未归档lljl).push_back(visit);
+        (saveInfo().scheduleOf(*visit) ? 已归档lljl : 未归档lljl).push_back(visit);
 }
 
 void 点赞记录页面::open(const std::shared_ptr<浏览记录>& visit) {

@@ -120,7 +120,7 @@ bool 大类型::change(const std::function<bool(标签信息&)>& edit) {
 
 void 大类型::创建子集(const List<标签内容>& 子内容, bool 官方) {
     for (const auto& value : 子内容) {
-        const ui::Item chip = ALL子标签.stamp("子标签");
+        const ui::Item chip = ALL子标签.stamp(官方 ? "默认子标签" : "子标签");
         const ui::Label label = chip.child("name");
         label.setText(value->显示标签_内容名);
         chip.setName(format("标签{0}", value->内容ID));

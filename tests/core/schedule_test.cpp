@@ -87,6 +87,28 @@ TEST_F(Schedule, ItsBillsComeOldestFirstAndNoneBelongToAScheduleWithoutACode) {
     EXPECT_EQ(bills[0]->schedule(), nullptr);
 }
 
+TEST_F(Schedule, AVisitBelongsToTheFirstScheduleLinkedToItWhereverTheLinksMove) {
+    const 浏览记录 visit, other;
+    const auto second = std::make_shared<档期信息>();
+    game.SaveInfo.总档期.push_back(second);
+    EXPECT_EQ(game.SaveInfo.scheduleOf(visit), nullptr);
+
+    second->浏览记录码 = visit.code();
+    EXPECT_EQ(game.SaveInfo.scheduleOf(visit), second);
+    schedule->浏览记录码 = visit.code();
+    EXPECT_EQ(game.SaveInfo.scheduleOf(visit), schedule);
+    schedule->浏览记录码 = other.code();
+    EXPECT_EQ(game.SaveInfo.scheduleOf(visit), second);
+    EXPECT_EQ(game.SaveInfo.scheduleOf(other), schedule);
+
+    const auto replaced = std::make_shared<档期信息>(*second);
+    replaced->浏览记录码.clear();
+    game.SaveInfo.总档期.put(replaced);
+    EXPECT_EQ(game.SaveInfo.scheduleOf(visit), nullptr);
+    game.SaveInfo.总档期.remove(schedule->code());
+    EXPECT_EQ(game.SaveInfo.scheduleOf(other), nullptr);
+}
+
 TEST_F(Schedule, AQuickChangeAppendsOneAdjustmentLineAndThenRewritesIt) {
     报价表& quote = schedule->报价表;
     quote.表单详情s = {{"舞台", 400, 2}, {"灯光", 50, 1}};

@@ -1,7 +1,9 @@
-// A day with its lunar subtitle and the count of its orders, or a month or a year. A grid has 42: it is kept light.
+// A day with its lunar subtitle and the count of its orders, or a month or a year. A grid has 42: it is kept light,
+// so it stands on the bare button and draws its own pressed look, where a `Tappable` would make a background to drop.
 import QtQuick
+import QtQuick.Templates as T
 
-Tappable {
+T.AbstractButton {
     id: control
 
     property int place: 0
@@ -16,8 +18,10 @@ Tappable {
 
     x: place % columns * width
     y: Math.floor(place / columns) * height
-    dimsWhenDisabled: false
-    background: null
+    focusPolicy: Qt.ClickFocus
+    hoverEnabled: false
+    Accessible.role: Accessible.Button
+    Accessible.name: text || objectName
 
     Rectangle {
         id: plate

@@ -10,8 +10,8 @@ Flickable {
     property real sidePadding: columns > 1 ? Theme.margin : Theme.gutter(width)
     property real topPadding: 4
     property real bottomPadding: Theme.margin
-    property alias emptyText: empty.text
-    property alias emptyGlyph: empty.glyph
+    property string emptyText: "暂无内容"
+    property string emptyGlyph: "inbox"
 
     // Kept by `ui::List`: the number of rows (-1 before the first fill) and where the first of them lies.
     property int count: -1
@@ -26,13 +26,13 @@ Flickable {
     clip: true
     Accessible.role: Accessible.List
 
-    EmptyState {
-        id: empty
-        objectName: "空状态"
+    // Made only while there is nothing to show, which most lists never come to.
+    Loader {
         parent: control
         x: (control.width - width) / 2
         y: Math.max(12, (control.height - height) * 0.4)
-        visible: control.count === 0
-        text: "暂无内容"
+        active: control.count === 0
+
+        sourceComponent: EmptyState { objectName: "空状态"; glyph: control.emptyGlyph; text: control.emptyText }
     }
 }

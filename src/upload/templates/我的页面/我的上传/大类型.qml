@@ -53,7 +53,7 @@ Rectangle {
         id: values
 
         property Component 子标签: Rectangle {
-            width: content.width + (card.builtIn ? 28 : 16)
+            width: content.width + 16
             height: 36
             radius: 18
             color: Theme.ground
@@ -62,10 +62,19 @@ Rectangle {
                 id: content
                 x: 14
 
-                Label { objectName: "name"; width: Math.min(implicitWidth, 200); height: 36; rightPadding: card.builtIn ? 0 : 2; size: Theme.small }
-                IconButton { objectName: "编辑"; width: 32; height: 36; visible: !card.builtIn; glyph: "edit"; size: 15; glyphColor: Theme.secondary; text: "修改标签" }
-                IconButton { objectName: "删除"; width: 32; height: 36; visible: !card.builtIn; glyph: "close"; size: 16; glyphColor: Theme.secondary; text: "删除标签" }
+                Label { objectName: "name"; width: Math.min(implicitWidth, 200); height: 36; rightPadding: 2; size: Theme.small }
+                IconButton { objectName: "编辑"; width: 32; height: 36; glyph: "edit"; size: 15; glyphColor: Theme.secondary; text: "修改标签" }
+                IconButton { objectName: "删除"; width: 32; height: 36; glyph: "close"; size: 16; glyphColor: Theme.secondary; text: "删除标签" }
             }
+        }
+        // A built-in value can be neither renamed nor deleted, so it goes without the buttons.
+        property Component 默认子标签: Rectangle {
+            width: builtInName.width + 28
+            height: 36
+            radius: 18
+            color: Theme.ground
+
+            Label { id: builtInName; objectName: "name"; x: 14; width: Math.min(implicitWidth, 200); height: 36; size: Theme.small }
         }
 
         objectName: "ALL子标签"

@@ -5,6 +5,12 @@
 
 #include <thread>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 namespace tavo {
 namespace {
 
@@ -182,6 +188,18 @@ TEST(Json, RecordsReadIntoAListOutliveItAndEachOther) {
     // A text that fails halfway lets go of what it has read.
     EXPECT_THROW(json::readUtf8<List<Part>>(text.chopped(1)), Error);
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+TEST(Json, ARecordThatEndsInItsBlockCannotBeReadAgain) {
+    auto records = json::readUtf8<List<Part>>(R"([{"count": 1}, {"count": 2}])");
+    const Part* const ended = records.front().get();
+    records.erase(records.begin());
+    EXPECT_TRUE(__asan_address_is_poisoned(ended)); // Its block lives on with the other record.
+    EXPECT_EQ(records.front()->count, 2);
+}
+#endif
+#endif
 
 TEST(Json, AValueKeepsItsTextVerbatim) {
     const auto records = json::Value::parse(R"([ {"b":1.50,  "\u540D":"甲"} , 2])").elements();

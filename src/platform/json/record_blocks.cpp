@@ -2,6 +2,12 @@
 
 #include <new>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 namespace tavo::json {
 
 namespace {
@@ -33,13 +39,17 @@ void* RecordBlocks::take(std::size_t size) {
     return memory + header;
 }
 
-void RecordBlocks::give(void* piece) {
+void RecordBlocks::give(void* piece, [[maybe_unused]] std::size_t size) {
     std::byte* const memory = static_cast<std::byte*>(piece) - header;
     Block* const block = *reinterpret_cast<Block**>(memory);
-    if (block)
-        release(block);
-    else
+    if (!block) {
         ::operator delete(memory, std::align_val_t(alignment));
+        return;
+    }
+#ifdef ASAN_POISON_MEMORY_REGION
+    ASAN_POISON_MEMORY_REGION(piece, roundedUp(size, alignment));
+#endif
+    release(block);
 }
 
 void RecordBlocks::release(Block* block) {

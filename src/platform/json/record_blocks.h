@@ -35,7 +35,7 @@ private:
         Allocator(const Allocator<U>& other) : blocks(other.blocks) {}
 
         T* allocate(std::size_t count) { return static_cast<T*>(blocks->take(count * sizeof(T))); }
-        void deallocate(T* record, std::size_t) { give(record); }
+        void deallocate(T* record, std::size_t count) { give(record, count * sizeof(T)); }
         template <typename U>
         bool operator==(const Allocator<U>&) const {
             return true;
@@ -50,7 +50,9 @@ private:
     static constexpr std::size_t header = alignment;
 
     void* take(std::size_t size);
-    static void give(void* piece);
+    /// Under AddressSanitizer a piece that is given back stays poisoned, so that its use after the record's end is
+    /// caught as with memory of its own.
+    static void give(void* piece, std::size_t size);
     static void release(Block* block);
 
     Block* current_ = nullptr;

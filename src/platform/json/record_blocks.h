@@ -44,7 +44,7 @@ private:
         RecordBlocks* blocks;
     };
 
-    static constexpr std::size_t blockSize = 16 * 1024;
+    static constexpr std::size_t blockSize = std::size_t{16} * 1024;
     static constexpr std::size_t alignment = alignof(std::max_align_t);
     /// Each piece begins with the block that it belongs to, null for a piece of its own.
     static constexpr std::size_t header = alignment;

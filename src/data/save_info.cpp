@@ -11,17 +11,18 @@ namespace tavo {
 SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()) {}
 
 std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) const {
+    const auto visitOf = [this](std::uint32_t position) -> const QString& { return 总档期[position]->浏览记录码; };
     const quint64 revision = 总档期.revision() + VisitLink::edits();
     if (visitsIndexedAt_ != revision) {
-        scheduleByVisit_.clear();
-        for (std::size_t position = 总档期.size(); position-- > 0;) {
-            if (const QString& code = 总档期[position]->浏览记录码; !code.isEmpty())
-                scheduleByVisit_.insert(code, position);
+        schedulesByVisit_.reset(总档期.size());
+        for (std::uint32_t position = 0; position < 总档期.size(); ++position) {
+            if (!visitOf(position).isEmpty())
+                schedulesByVisit_.insert(visitOf(position), position, visitOf); // The first one keeps it.
         }
         visitsIndexedAt_ = revision;
     }
-    const auto found = scheduleByVisit_.constFind(visit.code());
-    return found == scheduleByVisit_.cend() ? nullptr : 总档期[*found];
+    const auto found = schedulesByVisit_.find(visit.code(), visitOf);
+    return found ? 总档期[*found] : nullptr;
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {

@@ -67,7 +67,7 @@ private:
     mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
     mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;
-    mutable QHash<QString, std::size_t> scheduleByVisit_; ///< Positions in `总档期`, of the first for each code.
+    mutable TextIndex schedulesByVisit_; ///< Positions in `总档期`, of the first for each visit's code.
     mutable std::optional<quint64> visitsIndexedAt_;
 };
 

@@ -30,11 +30,12 @@ Task<> fetchInto(Target* target, QString script, Form form = enterprise()) {
 
 using TasksOf = QStringList (*)(const QString& code);
 
-/// A copy from the server lacks the writes that the queue still owes it, and perhaps those that reached it while the
-/// copy was on its way. For the records that they concern, what this device holds stands: its version, or its deletion.
+/// A copy from the server lacks the writes that the queue still owes it, and perhaps the changes made while the copy
+/// was on its way: those of this device that reached the server, and those that live sync brought from another. For
+/// the records that they concern, what this device holds stands: its version, or its deletion.
 template <typename Record>
-List<Record> keepOwnWrites(List<Record> fetched, const RecordList<Record>& own, const QSet<QString>& owed,
-                           TasksOf tasksOf) {
+List<Record> keepNewerState(List<Record> fetched, const RecordList<Record>& own, const QSet<QString>& owed,
+                            TasksOf tasksOf) {
     if (owed.isEmpty())
         return fetched;
     const auto isOwed = [&](const QString& code) {
@@ -61,11 +62,11 @@ List<Record> keepOwnWrites(List<Record> fetched, const RecordList<Record>& own, 
 template <typename Record>
 Task<> fetchRecords(RecordList<Record>* target, QString script, TasksOf tasksOf, Form form = enterprise(),
                     std::function<bool()> stillWanted = {}) {
-    const Php传输任务流& queue = Php传输任务流::Php总任务流();
-    const quint64 mark = queue.mark();
+    const auto reading = RecentChanges::instance().read();
     const QString reply = co_await 功能相关::访问Php(script, form);
     if (!reply.isEmpty() && (!stillWanted || stillWanted()))
-        *target = keepOwnWrites(json::read<List<Record>>(reply), *target, queue.owedSince(mark), tasksOf);
+        *target = keepNewerState(json::read<List<Record>>(reply), *target,
+                                 Php传输任务流::Php总任务流().owedSince(reading), tasksOf);
 }
 
 template <typename Target>

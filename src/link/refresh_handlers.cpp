@@ -3,13 +3,26 @@
 #include "data/game_manager.h"
 #include "data/plan_overrides.h"
 #include "data/screens.h"
+#include "data/write_tasks.h"
 #include "link/payload.h"
+#include "link/recent_changes.h"
 #include "link/scripts.h"
 #include "platform/log.h"
 #include "platform/number_format.h"
 
 namespace tavo::其他用户修改调用刷新功能 {
 namespace {
+
+/// A reload whose copy was asked for before this change must not undo it.
+void noteChange(const QString& write) {
+    RecentChanges::instance().note(write);
+}
+
+void forgetVisit(const QString& code) {
+    GameManager::Sl实例->forgetVisit(code);
+    if (!code.isEmpty())
+        noteChange(writeTasks::deleteVisit(code));
+}
 
 void refreshSchedulePages() {
     const auto owner = screens().orders->detailPageOwner();
@@ -30,7 +43,9 @@ void 刷新公司信息(const QStringList& 关键信息) {
 }
 
 void 浏览记录同步(const QStringList& 关键信息) {
-    saveInfo().总浏览记录.put(readRequired<浏览记录>(requiredField(关键信息, 0)));
+    const auto visit = readRequired<浏览记录>(requiredField(关键信息, 0));
+    saveInfo().总浏览记录.put(visit);
+    noteChange(writeTasks::saveVisit(visit->code()));
     screens().shell->refreshAllPages(企业版刷新分类::浏览记录同步);
 }
 
@@ -38,6 +53,7 @@ void 档期数据同步(const QStringList& 关键信息) {
     const auto schedule = readRequired<档期信息>(requiredField(关键信息, 0));
     const bool known = saveInfo().总档期.find(schedule->档期唯一码) != nullptr;
     saveInfo().总档期.put(schedule);
+    noteChange(writeTasks::saveSchedule(schedule->code()));
     if (known)
         refreshSchedulePages();
     screens().orders->根据当前打开的是日历还是流表刷新();
@@ -55,17 +71,23 @@ void 刷新自定义义业务_标签(const QStringList& 关键信息) {
 
 void removeSchedule(const QString& code) {
     if (const auto schedule = saveInfo().总档期.remove(code))
-        GameManager::Sl实例->forgetVisit(schedule->浏览记录码);
+        forgetVisit(schedule->浏览记录码);
+    noteChange(writeTasks::deleteSchedule(code));
     refreshSchedulePages();
     screens().orders->根据当前打开的是日历还是流表刷新();
+}
+
+void removeBill(const QString& code) {
+    saveInfo().总账单流水.remove(code);
+    noteChange(writeTasks::deleteBill(code));
 }
 
 void 删除档期或浏览记录或账单(const QStringList& 关键信息) {
     const QString& kind = requiredField(关键信息, 0);
     if (kind == "流水账单")
-        saveInfo().总账单流水.remove(requiredField(关键信息, 1));
+        removeBill(requiredField(关键信息, 1));
     else if (kind == "浏览记录")
-        GameManager::Sl实例->forgetVisit(requiredField(关键信息, 1));
+        forgetVisit(requiredField(关键信息, 1));
     else if (kind == "档期")
         removeSchedule(requiredField(关键信息, 1));
 }
@@ -74,6 +96,7 @@ void 刷新流水账单(const QStringList& 关键信息) {
     const auto bill = readRequired<账单流水>(requiredField(关键信息, 0));
     logError(saveInfo().总账单流水.find(bill->账单唯一码) ? "替换流水" : "添加新流水" + formatGeneral(bill->金额));
     saveInfo().总账单流水.put(bill);
+    noteChange(writeTasks::saveBill(bill->code()));
 }
 
 void 刷新修改的官方标签(const QStringList& 关键信息) {

@@ -77,7 +77,7 @@ Task<bool> Php传输任务流::attempt(Job job) {
     try {
         const auto landed = qScopeGuard([&] { attempts_.erase(job->任务唯一昵称); });
         const QString reply = co_await 功能相关::访问Php(job->不需要服务器的地址, job->添加键值);
-        landedAt_[job->任务唯一昵称] = ++landings_;
+        RecentChanges::instance().note(job->任务唯一昵称);
         announceReplacedBy(job);
         发送Socket同步在线用户(job->通讯内容Json);
         if (job->完成回调)
@@ -91,14 +91,10 @@ Task<bool> Php传输任务流::attempt(Job job) {
     co_return succeeded;
 }
 
-QSet<QString> Php传输任务流::owedSince(quint64 mark) const {
-    QSet<QString> names;
+QSet<QString> Php传输任务流::owedSince(const RecentChanges::Reading& reading) const {
+    QSet<QString> names = reading.since();
     for (const Job& job : unfinished_)
         names.insert(job->任务唯一昵称);
-    for (const auto& [name, landing] : landedAt_) {
-        if (landing > mark)
-            names.insert(name);
-    }
     return names;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "link/live_sync.h"
+#include "link/recent_changes.h"
 #include "link/scripts.h"
 #include "platform/promise.h"
 
@@ -33,11 +34,9 @@ public:
     /// Whether the queue is working off its tasks. It is not while it stands behind a failure.
     bool isExecutingBackgroundTasks() const { return running_; }
 
-    /// A moment for `owedSince`, taken by a reload before it asks the server for its copy.
-    quint64 mark() const { return landings_; }
-    /// The names of the writes that a copy asked for at `mark` may lack: those that still wait, run or have failed,
-    /// and those that reached the server since.
-    QSet<QString> owedSince(quint64 mark) const;
+    /// The names of the records' changes that the copy of this reading may lack: the writes that still wait, run or
+    /// have failed, and the changes made since it was asked for, which include the writes that reached the server.
+    QSet<QString> owedSince(const RecentChanges::Reading& reading) const;
 
 private:
     struct 后台任务;
@@ -56,8 +55,6 @@ private:
     std::vector<Job> unfinished_; ///< Oldest first: waiting, running, failed, or replaced with news still owed.
     std::map<QString, Promise<>> attempts_; ///< The requests in flight, by task name.
     std::map<Job, std::shared_ptr<RetryPanel>> panels_;
-    quint64 landings_ = 0;
-    std::map<QString, quint64> landedAt_; ///< By task name, the count of landings when the last of that name landed.
 };
 
 } // namespace tavo

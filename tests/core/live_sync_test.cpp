@@ -3,6 +3,8 @@
 #include "data/plan_overrides.h"
 #include "link/agreement.h"
 #include "link/enterprise_requests.h"
+#include "link/recent_changes.h"
+#include "link/script_queue.h"
 #include "peer.h"
 #include "platform/json/json.h"
 
@@ -91,6 +93,122 @@ TEST_F(LiveSync, TheOwnBillsAskedForBeforeAPromotionDoNotReplaceEverybodys) {
     ASSERT_EQ(game.SaveInfo.总账单流水.size(), 2U);
     EXPECT_EQ(game.SaveInfo.总账单流水[1]->code(), everybodys[1]->code());
 }
+
+/// A list that a reload replaces, and the one text of its records that a colleague changes.
+struct ReloadedList {
+    const char* name;
+    Task<> (*reload)();
+    const char* script;
+    企业版刷新分类 news;  ///< Of a change, or of a new record.
+    const char* deletion; ///< What a deletion names.
+    /// Saves a record through the queue, and gives its code.
+    std::function<QString()> saveOwn;
+    /// The JSON of the record with the text changed, of a new record when the code is empty; and its code.
+    std::function<std::pair<QString, QString>(const QString& code, const QString& text)> colleagues;
+    /// The text of the record in memory, or none when the list lacks it.
+    std::function<std::optional<QString>(const QString& code)> textOf;
+};
+
+void PrintTo(const ReloadedList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+template <typename Record>
+ReloadedList reloaded(const char* name, Task<> (*reload)(), const char* script, 企业版刷新分类 news,
+                      const char* deletion, RecordList<Record> SaveInfo::* list, QString& (*text)(Record&),
+                      std::function<QString()> saveOwn) {
+    const auto records = [list]() -> RecordList<Record>& { return saveInfo().*list; };
+    return {
+        name,
+        reload,
+        script,
+        news,
+        deletion,
+        std::move(saveOwn),
+        [records, text](const QString& code, const QString& changed) {
+            Record record = code.isEmpty() ? Record() : *records().find(code);
+            text(record) = changed;
+            return std::pair(json::write(record), record.code());
+        },
+        [records, text](const QString& code) -> std::optional<QString> {
+            const auto record = records().find(code);
+            return record ? std::optional(text(*record)) : std::nullopt;
+        },
+    };
+}
+
+const ReloadedList reloadedLists[] = {
+    reloaded<档期信息>(
+        "schedules", reload::schedules, "Get_zongdangqi", 档期数据同步, "档期", &SaveInfo::总档期,
+        [](档期信息& schedule) -> QString& { return schedule.信息表.酒店; },
+        [] { return 档期信息::创建一个档期信息()->code(); }),
+    reloaded<浏览记录>(
+        "visits", reload::visits, "Get_zongliulanjilu", 浏览记录同步, "浏览记录", &SaveInfo::总浏览记录,
+        [](浏览记录& visit) -> QString& { return visit.归属人当前昵称; },
+        [] { return GameManager::Sl实例->Get_浏览记录()->code(); }),
+    reloaded<账单流水>(
+        "bills", reload::bills, "Get_zongZhangDanLiuShui", 刷新流水账单, "流水账单", &SaveInfo::总账单流水,
+        [](账单流水& bill) -> QString& { return bill.备注; },
+        [] {
+            const auto bill = std::make_shared<账单流水>();
+            saveInfo().总账单流水.push_back(bill);
+            bill->saveAndAnnounce();
+            return bill->code();
+        }),
+};
+
+enum class Colleague { changes, deletes, adds };
+
+void PrintTo(Colleague colleague, std::ostream* out) {
+    *out << (colleague == Colleague::changes ? "changes" : colleague == Colleague::deletes ? "deletes" : "adds");
+}
+
+class ReloadDuringLiveSync : public CoreTest,
+                             public testing::WithParamInterface<std::tuple<ReloadedList, Colleague>> {};
+
+// The reply was read on the server before the colleague's write reached it, since live sync tells of a change at once.
+TEST_P(ReloadDuringLiveSync, WhatLiveSyncBroughtAfterTheRequestWentOutStands) {
+    const auto& [list, colleague] = GetParam();
+    logIn();
+    QString code = list.saveOwn();
+    ASSERT_TRUE(eventually([] { return !Php传输任务流::Php总任务流().isExecutingBackgroundTasks(); }));
+    const auto asked = server.scriptRequests(list.script).size();
+    server.hang(list.script, 1);
+    Lifetime reloading;
+    bool reloaded = false;
+    reloading.start([&]() -> Task<> {
+        co_await list.reload();
+        reloaded = true;
+    });
+    ASSERT_TRUE(eventually([&] { return server.scriptRequests(list.script).size() > asked; }));
+
+    std::optional<QString> expected;
+    if (colleague == Colleague::deletes) {
+        receive(删除档期或浏览记录或账单, {list.deletion, code});
+    } else {
+        if (colleague == Colleague::adds)
+            code.clear();
+        QString record;
+        std::tie(record, code) = list.colleagues(code, "同事改的");
+        receive(list.news, {record});
+        expected = "同事改的";
+    }
+    ASSERT_EQ(list.textOf(code), expected);
+    server.clearFaults();
+    ASSERT_TRUE(eventually([&] { return reloaded; }));
+    EXPECT_EQ(list.textOf(code), expected);
+    EXPECT_EQ(RecentChanges::instance().size(), 0U) << "no reply is on its way that could lack the change";
+}
+
+std::string caseName(const testing::TestParamInfo<ReloadDuringLiveSync::ParamType>& info) {
+    static constexpr const char* colleagues[] = {"Changed", "Deleted", "Added"};
+    return std::string(std::get<0>(info.param).name) + colleagues[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ReloadDuringLiveSync,
+                         testing::Combine(testing::ValuesIn(reloadedLists),
+                                          testing::Values(Colleague::changes, Colleague::deletes, Colleague::adds)),
+                         caseName);
 
 TEST_F(Refresh, ADemotionTakesAwayWhatIsNotTheUsers) {
     actAs(demo::administrator);

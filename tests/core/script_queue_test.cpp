@@ -139,17 +139,45 @@ TEST_F(ScriptQueueTest, ANewWriteWaitsForTheRetryOfItsNameThatIsUnderWay) {
 
 TEST_F(ScriptQueueTest, AWriteIsOwedUntilItLandsAndToACopyAskedForBeforeIt) {
     const Php传输任务流& queue = Php传输任务流::Php总任务流();
-    const quint64 asked = queue.mark();
+    RecentChanges& changes = RecentChanges::instance();
+    const auto asked = changes.read();
     add("b");
     waitUntilStopped();
     addFailing("a");
     waitUntilStopped();
-    const quint64 later = queue.mark();
+    const auto later = changes.read();
     EXPECT_EQ(queue.owedSince(asked), (QSet<QString>{"a", "b"}));
     EXPECT_EQ(queue.owedSince(later), QSet<QString>{"a"});
     retryToTheEnd(0);
     EXPECT_EQ(queue.owedSince(later), QSet<QString>{"a"});
-    EXPECT_TRUE(queue.owedSince(queue.mark()).isEmpty());
+    EXPECT_TRUE(queue.owedSince(changes.read()).isEmpty());
+}
+
+TEST_F(ScriptQueueTest, ALandedWriteIsKeptOnlyWhileACopyAskedForBeforeItIsOnItsWay) {
+    RecentChanges& changes = RecentChanges::instance();
+    const auto land = [&](const QString& tag) {
+        add(tag);
+        waitUntilStopped();
+    };
+    land("a");
+    EXPECT_EQ(changes.size(), 0U) << "no copy was asked for";
+
+    auto first = std::make_optional(changes.read());
+    land("b");
+    land("c");
+    auto second = std::make_optional(changes.read());
+    land("b2");
+    changes.note("d");
+    EXPECT_EQ(changes.size(), 3U) << "b, c and d; b2 took the name of b";
+    first.reset();
+    EXPECT_EQ(second->since(), (QSet<QString>{"b", "d"}));
+    EXPECT_EQ(changes.size(), 2U) << "c, older than the copy that is still on its way, is gone";
+
+    const auto third = changes.read();
+    second.reset();
+    EXPECT_EQ(changes.size(), 0U) << "all are older than the one copy left";
+    land("e");
+    EXPECT_EQ(third.since(), QSet<QString>{"e"});
 }
 
 TEST_F(ScriptQueueTest, ReplacedHidesAreStillAnnouncedOnceAndInOrder) {

@@ -139,6 +139,43 @@ TEST_F(OrderBook, APullKeepsWhatIsStillOnItsWayToTheServer) {
     EXPECT_TRUE(user.has("2024-05-01", "orders", 2));
 }
 
+TEST_F(OrderBook, AnEditFromTheOtherDeviceDuringAPullStandsAndTheNextSaveHereKeepsIt) {
+    Device& phone = logIn(demo::staff);
+    const QString code = addOrder();
+    phone.tap({"订单", "2024-05-01"});
+    OtherDevice& tablet = logInOther(demo::staff, "tablet");
+    tablet.tap({"订单", "2024-05-01", "日期日历 > 陈嘉树"});
+    // Live sync tells of the tablet's edit at once, so the pull's copy is read before the edit reaches the server.
+    const auto asked = [&](const char* script) { return server.scriptRequests(script).size(); };
+    const auto schedulesAsked = asked("Get_zongdangqi");
+    const auto visitsAsked = asked("Get_zongliulanjilu");
+    server.hang("Get_zongdangqi", 1);
+    server.hang("xiugaidangqi");
+    phone.drag("陈嘉树", {0, 320});
+    ASSERT_TRUE(eventually([&] { return asked("Get_zongdangqi") > schedulesAsked; }));
+    tablet.tap("信息卡片Btn");
+    tablet.type("湖畔花园酒店", "云顶");
+    tablet.tap("保存");
+    ASSERT_TRUE(eventually([&] { return local(code)->信息表.酒店 == "云顶"; }));
+
+    server.clearFaults();
+    ASSERT_TRUE(eventually([&] { return asked("Get_zongliulanjilu") > visitsAsked; }));
+    phone.wait(100ms);
+    EXPECT_EQ(local(code)->信息表.酒店, "云顶");
+    EXPECT_TRUE(phone.sees("订单卡片 > 云顶"));
+    ASSERT_TRUE(eventually([&] {
+        tablet.wait(100ms); // Its queue of writes runs on its frame clock.
+        return stored(code)->信息表.酒店 == "云顶";
+    }));
+
+    phone.tap({"日期日历 > 陈嘉树", "信息卡片Btn"});
+    phone.type("联系人2名字", "许知意");
+    phone.tap("保存");
+    drain();
+    EXPECT_EQ(stored(code)->信息表.酒店, "云顶");
+    EXPECT_EQ(stored(code)->信息表.新娘, "许知意");
+}
+
 TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
     Device& user = logIn(demo::owner);
     const QString current = listOrder("现在", DateTime::today(), 0, demo::owner).code();

@@ -2,7 +2,9 @@
 
 namespace tavo::test {
 
-Journey::Journey(Seed seed) : server(folder.filePath("services"), seeded(seed)) {}
+Journey::Journey(Seed seed) : Journey(seeded(seed)) {}
+
+Journey::Journey(const services::Options& options) : server(folder.filePath("services"), options) {}
 
 Journey::~Journey() = default;
 

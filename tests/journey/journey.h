@@ -24,6 +24,8 @@ protected:
     static constexpr const char* password = demoPassword;
 
     explicit Journey(Seed seed = Seed::Demo);
+    /// Services started as these options say.
+    explicit Journey(const services::Options& options);
     ~Journey() override;
 
     /// Starts the app in this process, where the test can also look at its data. Once a test.

@@ -83,13 +83,7 @@ TEST_F(Https, TheScriptsAndTheLikesAnswerOverATrustedCertificate) {
 }
 
 TEST_F(Https, AnUntrustedCertificateEndsTheStartUpAsTheNetworksFailure) {
-    Device& user = start();
-    submitLogin(user, demo::owner.phone);
-    for (int failure = 1; failure < 4; ++failure) {
-        ASSERT_TRUE(user.sees(format("失败{0} 次，5秒后重试....", failure)));
-        user.wait(5s);
-    }
-    EXPECT_TRUE(user.sees("网络连接失败,请检查网络！"));
+    EXPECT_TRUE(logInWhileLoadsFail(start()));
     EXPECT_TRUE(server.scriptRequests().isEmpty());
     EXPECT_TRUE(saveInfo().总档期.empty());
 }

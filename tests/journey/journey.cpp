@@ -28,6 +28,16 @@ void Journey::submitLogin(User& user, const QString& phone, const QString& withP
     user.tap("登录");
 }
 
+bool Journey::logInWhileLoadsFail(User& user, const demo::Account& account) {
+    submitLogin(user, account.phone);
+    for (int failure = 1; failure < 4; ++failure) {
+        if (!user.sees(format("失败{0} 次，5秒后重试....", failure)))
+            return false;
+        user.wait(5s);
+    }
+    return user.sees("网络连接失败,请检查网络！");
+}
+
 Device& Journey::logIn(const demo::Account& account) {
     Device& device = start();
     submitLogin(device, account.phone);

@@ -37,6 +37,10 @@ protected:
     /// Fills the login form and sends it.
     static void submitLogin(User& user, const QString& phone, const QString& withPassword = password);
 
+    /// Logs in and lets each attempt of the start-up load fail, up to the dialog after the last. False if any is
+    /// missing.
+    [[nodiscard]] static bool logInWhileLoadsFail(User& user, const demo::Account& account = demo::owner);
+
     /// Start a device, log in and wait for the main page with its data.
     Device& logIn(const demo::Account& account = demo::owner);
     OtherDevice& logInOther(const demo::Account& account, const QString& name = "other");

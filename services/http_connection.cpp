@@ -40,6 +40,9 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const HttpServer::Handler& ha
         stage_ = Stage::Closed;
         socket_.deleteLater();
     });
+    // A secure socket may have received its first request along with the end of its handshake.
+    if (socket->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(this, &HttpConnection::receive, Qt::QueuedConnection);
 }
 
 HttpConnection::~HttpConnection() = default;

@@ -4,6 +4,7 @@
 #include "platform/format.h"
 #include "services/http_connection.h"
 
+#include <QSslServer>
 #include <QTcpSocket>
 
 namespace tavo::services {
@@ -26,26 +27,39 @@ void HttpResponder::drop() const {
         connection->drop();
 }
 
+namespace {
+
+std::unique_ptr<QTcpServer> listenerFor(const HttpOptions& options) {
+    if (!options.tls)
+        return std::make_unique<QTcpServer>();
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(*options.tls);
+    return listener;
+}
+
+} // namespace
+
 HttpServer::HttpServer(Handler handler, HttpOptions options)
-    : handler_(std::move(handler)), options_(std::move(options)) {
-    QObject::connect(&listener_, &QTcpServer::newConnection, &listener_, [this] {
-        while (QTcpSocket* socket = listener_.nextPendingConnection())
+    : handler_(std::move(handler)), options_(std::move(options)), listener_(listenerFor(options_)) {
+    // A secure connection becomes available only after its handshake, which `newConnection` does not wait for.
+    QObject::connect(listener_.get(), &QTcpServer::pendingConnectionAvailable, listener_.get(), [this] {
+        while (QTcpSocket* socket = listener_->nextPendingConnection())
             new HttpConnection(socket, handler_, options_);
     });
 }
 
 void HttpServer::listen(quint16 port) {
-    if (!listener_.listen(QHostAddress::LocalHost, port))
-        throw Error(format("Cannot listen on port {0}: {1}", port, listener_.errorString()));
+    if (!listener_->listen(QHostAddress::LocalHost, port))
+        throw Error(format("Cannot listen on port {0}: {1}", port, listener_->errorString()));
 }
 
 void HttpServer::close() {
-    listener_.close();
+    listener_->close();
     dropConnections();
 }
 
 void HttpServer::dropConnections() {
-    for (QTcpSocket* socket : listener_.findChildren<QTcpSocket*>())
+    for (QTcpSocket* socket : listener_->findChildren<QTcpSocket*>())
         socket->abort();
 }
 

@@ -4,9 +4,12 @@
 #include "services/http_message.h"
 
 #include <QPointer>
+#include <QSslConfiguration>
 #include <QTcpServer>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace tavo::services {
 
@@ -35,6 +38,8 @@ struct HttpOptions {
     qint64 maxBodyBytes = qint64(16) << 20;
     /// When set, request bodies are streamed into temporary files of this folder.
     QString spoolFolder;
+    /// When set, it speaks HTTPS with this certificate and key, and nothing else.
+    std::optional<QSslConfiguration> tls;
 };
 
 /// Serves on the thread that made it.
@@ -47,7 +52,7 @@ public:
 
     /// Port 0 picks a free one. Throws if the port is taken.
     void listen(quint16 port = 0);
-    quint16 port() const { return listener_.serverPort(); }
+    quint16 port() const { return listener_->serverPort(); }
 
     /// Stops listening and drops every connection. `listen` may follow.
     void close();
@@ -56,7 +61,7 @@ public:
 private:
     Handler handler_;
     HttpOptions options_;
-    QTcpServer listener_;
+    std::unique_ptr<QTcpServer> listener_;
 };
 
 } // namespace tavo::services

@@ -22,6 +22,9 @@ struct Options {
     bool quick = true;
     /// A folder in which services ran earlier. An empty folder starts as a copy of it, on ports of its own.
     QString copyOf;
+    /// PEM files. When both are given, the scripts, and with them the likes, are served over HTTPS alone.
+    QString tlsCertificate;
+    QString tlsKey;
 };
 
 struct Endpoints {

@@ -7,6 +7,7 @@
 #include "services/demo/demo.h"
 
 #include <QRandomGenerator>
+#include <QSslKey>
 
 #include <array>
 #include <filesystem>
@@ -65,6 +66,22 @@ quint16 listenAsBefore(auto& server, Store& store, const QString& name) {
     return server.port();
 }
 
+HttpOptions scriptOptions(const Options& options) {
+    if (options.tlsCertificate.isEmpty() || options.tlsKey.isEmpty())
+        return {};
+    const QList<QSslCertificate> chain = QSslCertificate::fromData(readFile(options.tlsCertificate));
+    const QByteArray keyText = readFile(options.tlsKey);
+    QSslKey key(keyText, QSsl::Ec);
+    if (key.isNull())
+        key = QSslKey(keyText, QSsl::Rsa);
+    if (chain.isEmpty() || key.isNull())
+        throw Error(format("no certificate in {0}, or no key in {1}", options.tlsCertificate, options.tlsKey));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(chain);
+    tls.setPrivateKey(key);
+    return {.tls = tls};
+}
+
 } // namespace
 
 Server::Server(const QString& folder, const Options& options)
@@ -75,17 +92,19 @@ Server::Server(const QString& folder, const Options& options)
       bucket_(folder_.filePath(bucketFolder),
               {endpoints_.bucket, endpoints_.region, endpoints_.accessId, endpoints_.accessSecret}),
       scripts_(store_, bucket_.objects()),
-      scriptServer_([this](const HttpRequest& request, const HttpResponder& responder) {
-          if (!interceptScript || !interceptScript(request, responder))
-              responder.send(scripts_.respond(request));
-      }),
+      scriptServer_(
+          [this](const HttpRequest& request, const HttpResponder& responder) {
+              if (!interceptScript || !interceptScript(request, responder))
+                  responder.send(scripts_.respond(request));
+          },
+          scriptOptions(options)),
       smsCodes_([this](const Sms& sms) { deliver(sms); }),
       sockets_([this](Connection& sender, const Frame& frame) {
           if (!interceptFrame || !interceptFrame(sender, frame))
               messages_.handle(sender, frame);
       }),
       messages_(store_, smsCodes_, sockets_, endpoints_) {
-    listen();
+    listen(!options.tlsCertificate.isEmpty());
     // Deleting the last demo account must not bring the demo back.
     hasJustSeeded_ = options.seed != Seed::None && !store_.accounts.any() && store_.setting("seeded").isEmpty();
     if (hasJustSeeded_) {
@@ -120,10 +139,11 @@ Endpoints Server::accessToBucket() {
             .accessSecret = keptSecret(store_, "bucket/secret")};
 }
 
-void Server::listen() {
+void Server::listen(bool secure) {
     endpoints_.host = loopback;
     endpoints_.socketPort = listenAsBefore(sockets_, store_, "port/socket");
-    endpoints_.scripts = format("http://{0}:{1}", loopback, listenAsBefore(scriptServer_, store_, "port/scripts"));
+    endpoints_.scripts = format("{0}://{1}:{2}", secure ? "https" : "http", loopback,
+                                listenAsBefore(scriptServer_, store_, "port/scripts"));
     endpoints_.storageEndpoint = format("{0}:{1}", loopback, listenAsBefore(bucket_, store_, "port/bucket"));
     endpoints_.objects = bucket_.publicAddress();
     store_.setBucketAddress(endpoints_.objects);

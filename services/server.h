@@ -38,7 +38,7 @@ public:
 private:
     QString claimFolder(const QString& copyOf);
     Endpoints accessToBucket();
-    void listen();
+    void listen(bool secure);
     void deliver(const Sms& sms);
     void writeSettings() const;
 

@@ -2,7 +2,9 @@
 
 namespace tavo::test {
 
-Journey::Journey(Seed seed) : server(folder.filePath("services"), seeded(seed)) {}
+Journey::Journey(Seed seed) : Journey(seeded(seed)) {}
+
+Journey::Journey(const services::Options& options) : server(folder.filePath("services"), options) {}
 
 Journey::~Journey() = default;
 
@@ -24,6 +26,16 @@ void Journey::submitLogin(User& user, const QString& phone, const QString& withP
     if (!user.property("同意协议", "checked").toBool())
         user.tap("同意协议");
     user.tap("登录");
+}
+
+bool Journey::logInWhileLoadsFail(User& user, const demo::Account& account) {
+    submitLogin(user, account.phone);
+    for (int failure = 1; failure < 4; ++failure) {
+        if (!user.sees(format("失败{0} 次，5秒后重试....", failure)))
+            return false;
+        user.wait(5s);
+    }
+    return user.sees("网络连接失败,请检查网络！");
 }
 
 Device& Journey::logIn(const demo::Account& account) {

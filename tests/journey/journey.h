@@ -24,6 +24,8 @@ protected:
     static constexpr const char* password = demoPassword;
 
     explicit Journey(Seed seed = Seed::Demo);
+    /// Services started as these options say.
+    explicit Journey(const services::Options& options);
     ~Journey() override;
 
     /// Starts the app in this process, where the test can also look at its data. Once a test.
@@ -34,6 +36,10 @@ protected:
 
     /// Fills the login form and sends it.
     static void submitLogin(User& user, const QString& phone, const QString& withPassword = password);
+
+    /// Logs in and lets each attempt of the start-up load fail, up to the dialog after the last. False if any is
+    /// missing.
+    [[nodiscard]] static bool logInWhileLoadsFail(User& user, const demo::Account& account = demo::owner);
 
     /// Start a device, log in and wait for the main page with its data.
     Device& logIn(const demo::Account& account = demo::owner);

@@ -43,12 +43,7 @@ TEST_F(StartUp, StartsOverAfterAFailure) {
 TEST_F(StartUp, TheFourthFailureEndsTheAppHoweverItsDialogIsLeft) {
     server.fail("Get_zongdangqi");
     Device& user = start();
-    submitLogin(user, demo::owner.phone);
-    for (int failure = 1; failure < 4; ++failure) {
-        ASSERT_TRUE(user.sees(format("失败{0} 次，5秒后重试....", failure)));
-        user.wait(5s);
-    }
-    EXPECT_TRUE(user.sees("网络连接失败,请检查网络！"));
+    ASSERT_TRUE(logInWhileLoadsFail(user));
     user.back();
     EXPECT_TRUE(eventually([&] { return user.desktop.quits > 0; }));
 }

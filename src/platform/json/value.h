@@ -5,7 +5,8 @@
 
 namespace tavo::json {
 
-/// It may be a member of a record or an element of a list or map, and is then written as it was read.
+/// It may be a member of a record or an element of a list or map, and is then written as it was read, or, when made by
+/// `of`, as its value would be written there.
 class Value {
 public:
     /// Null.
@@ -14,7 +15,6 @@ public:
     /// Throws `Error` on malformed text. An empty text is null.
     static Value parse(const QString& text) { return read<Value>(text); }
 
-    /// Written inside another value, it stands at the depth of its place there, as the value itself would.
     template <typename T>
     static Value of(const T& value) {
         if constexpr (std::is_same_v<T, Value>) {

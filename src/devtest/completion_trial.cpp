@@ -35,7 +35,7 @@ Task<> 测试GPT::request() {
             .body = promptFor("林一鸣"),
         };
         logError("等待");
-        const QString text = QString::fromUtf8((co_await http::send(request)).body);
+        const QString text = http::textOf((co_await http::send(request)).body);
         reply_.setText(text);
         logError(text);
         logError("结束");

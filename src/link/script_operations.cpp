@@ -32,7 +32,7 @@ void 把通知设置为已读发送php(const QString& id, ReplyHandler 完成任
         const QString address = scriptAddress("zvtavo/QiYe/Notice/SetYiDuNotice.php");
         const QByteArray body = co_await http::postForm(address, form, std::chrono::seconds(50));
         if (完成任务)
-            完成任务(QString::fromUtf8(body));
+            完成任务(http::textOf(body)); // As it came, byte-order marks and all.
     });
 }
 

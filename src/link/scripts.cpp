@@ -23,7 +23,7 @@ QString scriptAddress(const QString& path) {
 }
 
 QString replyText(const QByteArray& body) {
-    return body.isEmpty() ? QString("") : QString::fromUtf8(body).remove(QChar::ByteOrderMark);
+    return http::textOf(body).remove(QChar::ByteOrderMark);
 }
 
 } // namespace tavo::功能相关

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QStringDecoder>
 #include <QTimer>
 
 namespace tavo::http {
@@ -169,6 +170,11 @@ Task<QByteArray> postForm(QUrl url, Form form, TimeLimit limit) {
     co_return (
         co_await send({.method = "POST", .url = url, .headers = headers, .body = encodeForm(form), .limit = limit}))
         .body;
+}
+
+QString textOf(const QByteArray& body) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return body.isEmpty() ? QString("") : QString(utf8.decode(body));
 }
 
 } // namespace tavo::http

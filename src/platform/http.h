@@ -70,6 +70,10 @@ Task<QByteArray> get(QUrl url, TimeLimit limit = {});
 /// A field whose value is null, rather than empty, is an error.
 Task<QByteArray> postForm(QUrl url, Form form, TimeLimit limit = {});
 
+/// A body as UTF-8 text, each character as it came: a byte-order mark at its start stays, which `QString::fromUtf8`
+/// would drop. An empty body is an empty text, never a null one.
+QString textOf(const QByteArray& body);
+
 } // namespace http
 
 } // namespace tavo

@@ -25,6 +25,7 @@ void 手势滑动组件::页面Jump(int index, bool 动画, Action 完成回调)
         return logError("index不正确 ：{0}", index);
     if (const Action overtaken = std::exchange(jumpDone_, 动画 ? std::move(完成回调) : Action()))
         overtaken();
+    released_ = Release::None; // The jump takes the place of a snap.
     goTo(index, 动画, [this] {
         if (const Action done = std::exchange(jumpDone_, {}))
             done();
@@ -43,30 +44,41 @@ void 手势滑动组件::删除一页(int 位置) {
     content().children()[位置].destroy();
 }
 
+// A pan that comes while the pager still snaps after a release takes it up where it is, wherever the pan began.
 bool 手势滑动组件::wantsPan(const ui::Pan& pan) const {
-    if (pageCount() == 0 || pan.start.x() <= backEdge * ui::Window::instance().size().width())
+    if (pageCount() == 0)
         return false;
-    return snapping() || pan.angle() <= swipeAngle || pan.angle() >= 180 - swipeAngle;
+    if (触发手势())
+        return true;
+    if (pan.start.x() <= backEdge * ui::Window::instance().size().width())
+        return false;
+    return pan.angle() <= swipeAngle || pan.angle() >= 180 - swipeAngle;
 }
 
 void 手势滑动组件::drag(const ui::Pan& pan) {
-    if (!std::exchange(触发手势, true)) {
-        caughtMoving_ = snapping();
+    if (!dragging_) {
+        const bool armed = 触发手势();
+        dragging_ = true;
+        caughtMoving_ = snapping() && released_ != Release::Back; // A snap back is no page change.
         jumpDone_ = {};
-        滑动开始();
+        if (!armed)
+            滑动开始();
     }
     dragBy(pan.step.x());
 }
 
 void 手势滑动组件::release(const ui::Pan& pan) {
-    触发手势 = false;
+    dragging_ = false;
+    released_ = Release::Turned;
     const bool flicked = !caughtMoving_ && 安全边距适配::toPixels(pan.speed()) > flickSpeed;
-    if (page() < pageCount() - 1 && (offset() >= turnOffset || (flicked && pan.total().x() < 0)))
+    if (page() < pageCount() - 1 && (offset() >= turnOffset || (flicked && pan.total().x() < 0))) {
         goTo(page() + 1, true);
-    else if (page() > 0 && (offset() <= -turnOffset || (flicked && pan.total().x() > 0)))
+    } else if (page() > 0 && (offset() <= -turnOffset || (flicked && pan.total().x() > 0))) {
         goTo(page() - 1, true);
-    else
+    } else {
         snapBack();
+        released_ = Release::Back;
+    }
     滑动完成();
 }
 

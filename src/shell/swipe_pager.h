@@ -32,8 +32,15 @@ private:
     void drag(const ui::Pan& pan);
     void release(const ui::Pan& pan);
 
+    /// A swipe is armed: from when the pager takes a pan until the snap after its release has ended.
+    bool 触发手势() const { return dragging_ || (released_ != Release::None && snapping()); }
+
+    /// Where the last release sent the pager, until a jump moves it.
+    enum class Release { None, Turned, Back };
+
     ui::Gesture 拖动手势;
-    bool 触发手势 = false;
+    bool dragging_ = false;
+    Release released_ = Release::None;
     bool caughtMoving_ = false; ///< The finger came down while the last page change still played.
     Action jumpDone_;
 };

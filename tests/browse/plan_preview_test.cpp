@@ -171,6 +171,25 @@ TEST_F(PlanPreview, AFailedMediaCheckRemovesItsOverlay) {
     EXPECT_TRUE(user.sees("方案列表"));
 }
 
+TEST_F(PlanPreview, TheHeaderSlidesByWholeUnitsFromTwoAboveItsPlace) {
+    Device& user = logIn();
+    openPlan(user, demo::fullPlan);
+    user.settle();
+    const double travel = user.property("方案预览", "travel").toDouble();
+    const int columns = user.property("图片列表", "columns").toInt();
+    const int rows = (user.property("图片列表", "count").toInt() + columns - 1) / columns;
+    const auto range = collapseRange(rows, user.place("手势滑动组件").height());
+    ASSERT_TRUE(range);
+    for (const double by : {0.0, -120.0, -120.0, -900.0}) {
+        if (by != 0)
+            user.drag("图片列表", {0, by});
+        user.settle();
+        const double scrolled = std::clamp(user.property("图片列表", "scrolled").toDouble(), 0.0, *range);
+        EXPECT_EQ(user.property("内容区", "y").toDouble(), std::trunc(-2 - scrolled / *range * travel)) << scrolled;
+    }
+    EXPECT_EQ(user.property("内容区", "y").toDouble(), std::trunc(-2 - travel));
+}
+
 TEST(HeaderCollapse, IsQuickerTheLongerTheList) {
     EXPECT_EQ(collapseRange(3, 800), std::nullopt);
     EXPECT_EQ(collapseRange(5, 800), 0.78);

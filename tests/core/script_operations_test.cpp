@@ -31,10 +31,15 @@ TEST_F(ScriptOperationsTest, ANoticeIsRelayedOnlyWithTheIdThatTheServerGaveIt) {
     ASSERT_EQ(relayed.size(), 1);
     EXPECT_EQ(json::read<企业版Socket通知内容>(relayed[0]).通知.Id, 57);
 
-    bool answered = false;
-    server.answer("SetYiDuNotice", "ok");
-    功能相关::把通知设置为已读发送php("57", [&](const QString&) { answered = true; });
-    ASSERT_TRUE(eventually([&] { return answered; }));
+    // Unlike a reply of 访问Php, this one keeps its byte-order marks, the first one included.
+    const QString replies[] = {QStringLiteral("\uFEFF\uFEFFok\uFEFF"), "", "ok"};
+    for (const QString& reply : replies) {
+        server.answer("SetYiDuNotice", reply, 1);
+        std::optional<QString> handed;
+        功能相关::把通知设置为已读发送php("57", [&](const QString& text) { handed = text; });
+        ASSERT_TRUE(eventually([&] { return handed.has_value(); }));
+        EXPECT_EQ(*handed, reply);
+    }
     EXPECT_THAT(server.scriptRequests("SetYiDuNotice")[0].fields,
                 ElementsAre(Pair("id", "57"), Pair("已读tel", demo::owner.phone)));
 }

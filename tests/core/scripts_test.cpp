@@ -24,7 +24,7 @@ TEST_F(ScriptsTest, FieldsArriveUnchangedAndInOrder) {
 
 TEST_F(ScriptsTest, WhateverComesWithASuccessStatusIsAReplyWithoutItsByteOrderMarks) {
     const std::pair<QString, QString> cases[] = {
-        {"\uFEFF\uFEFF[1,\uFEFF2]", "[1,2]"}, {"", ""}, {"连接失败", "连接失败"}};
+        {QStringLiteral("\uFEFF\uFEFF[1,\uFEFF2]"), "[1,2]"}, {"", ""}, {"连接失败", "连接失败"}};
     for (const auto& [body, reply] : cases) {
         server.answer(script, body, 1);
         QString handed = "not called";

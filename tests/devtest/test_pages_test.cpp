@@ -63,21 +63,23 @@ TEST_F(TestPagesGallery, AKeyDropsTheLinkAndTheFramePagesRun) {
 }
 
 TEST_F(TestPagesGallery, TheCompletionRequestCarriesItsKeyButNeverLogsIt) {
+    const QString reply = QStringLiteral("\uFEFF一位温和而风趣的主持人。");
     std::optional<services::HttpRequest> received;
     services::HttpServer service([&](const services::HttpRequest& request, services::HttpResponder responder) {
         received = request;
-        responder.send(services::HttpResponse::text("一位温和而风趣的主持人。"));
+        responder.send(services::HttpResponse::text(reply));
     });
     service.listen(0);
     settings().completionBase = format("http://127.0.0.1:{0}", service.port());
     settings().completionKey = "sesame";
     openTestPage("测试GPT");
-    ASSERT_TRUE(user.sees("一位温和而风趣的主持人。"));
+    ASSERT_TRUE(user.reads("回复", reply));
     user.screenshot("测试-文本补全");
     EXPECT_EQ(received->path, "/v1/engines/text-davinci-002/completions");
     EXPECT_EQ(received->headers["authorization"], "Bearer sesame");
     EXPECT_EQ(json::Value::parse(received->body)["max_tokens"].as<int>(), 2048);
     EXPECT_FALSE(logged("sesame"));
+    EXPECT_TRUE(logLines().contains(reply)); // As it came, with its byte-order mark.
 }
 
 } // namespace

@@ -67,6 +67,30 @@ TEST_F(Uploads, AFailureIsToldAndListedUntilARetrySucceeds) {
     EXPECT_TRUE(listed("获取失败任务列表").isEmpty());
 }
 
+TEST_F(Uploads, TheCompletionTravelsInTheLayoutOfTheRecordsAtEveryDepth) {
+    struct Recorder : native::Host {
+        bool isAndroid() const override { return true; }
+        QVariant call(const QString&, const QString& method, const QVariantList& arguments) override {
+            if (method == "AddUpRenWu")
+                completion = arguments.value(4).toString();
+            return {};
+        }
+        QString completion;
+    } recorder;
+    native::install(&recorder);
+    upload();
+    native::install(&*host);
+    EXPECT_EQ(recorder.completion, R"(
+{
+    "\u8BBF\u95EE\u7F51\u5740" : ")" + 功能相关::scriptAddress("Zvtavo/QiYe/Save/DiyFangAn/Up_DiyFangAnFileIsOK.php") +
+                                       R"(",
+    "\u4F20\u5165\u6570\u636E" : {
+        "tel" : "13800000001",
+        "id"  : "12/3"
+    }
+})");
+}
+
 TEST_F(Uploads, WhatWasRunningHasFailedAfterARestart) {
     upload();
     创建1个原生oss上传任务("无主", "7/1", {file}, {"other/1.jpg"}, std::nullopt);

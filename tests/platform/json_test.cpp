@@ -209,5 +209,31 @@ TEST(Json, AValueKeepsItsTextVerbatim) {
     EXPECT_EQ(json::write(records), "\n[\n    " + records[0].text() + ",\n    2\n]");
 }
 
+TEST(Json, AValueMadeFromARecordStandsAtTheDepthOfItsPlace) {
+    using Values = OrderedMap<QString, json::Value>;
+    const Values made{{"名称", json::Value::of(QString("甲"))},
+                      {"part", json::Value::of(Part())},
+                      {"parts", json::Value::of(List<Part>{std::make_shared<Part>()})}};
+    EXPECT_EQ(json::write(made), R"(
+{
+    "\u540D\u79F0" : "\u7532",
+    "part" : {
+        "count" : 7
+    },
+    "parts" : [
+        {
+            "count" : 7
+        }
+    ]
+})");
+    const Sample sample{.自定义标签 = {{3, {1, 2}}}, .parts = {std::make_shared<Part>()}};
+    EXPECT_EQ(json::write(std::vector{json::Value::of(Values{{"a", json::Value::of(sample)}})}),
+              json::write(std::vector{OrderedMap<QString, Sample>{{"a", sample}}}));
+
+    // One that was read is written as it was read, wherever it stands.
+    const json::Value read = json::Value::parse(json::write(sample));
+    EXPECT_EQ(json::write(Values{{"a", read}}), "\n{\n    \"a\" : " + read.text() + "\n}");
+}
+
 } // namespace
 } // namespace tavo

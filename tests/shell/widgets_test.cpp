@@ -1,3 +1,4 @@
+#include "driver/finger.h"
 #include "link/script_queue.h"
 #include "platform/json/json.h"
 #include "shell/company_logo.h"
@@ -29,6 +30,33 @@ TEST_F(Widgets, ThePagerTurnsPastItsThresholdOrOnAFlickAndTheTabsFollow) {
         EXPECT_EQ(page.tabs.current(), expected) << share;
         EXPECT_TRUE(page.tabs.tab(expected).isOn());
     }
+}
+
+TEST_F(Widgets, APanDuringTheSnapAfterAReleaseGoesOnWithTheSameSwipe) {
+    auto& page = open("A");
+    int starts = 0;
+    page.tabs.pager().滑动开始.listen(lifetime, [&] { ++starts; });
+    const double width = screenSize().width();
+    const QPointF centre = user.place("pager").center();
+    const QPointF edge(0.05 * width, centre.y());
+    // A release, and at once a second pan: from where, how far and how fast, and the page that it ends on.
+    const std::tuple<double, QPointF, double, Duration, int> swipes[] = {
+        {-0.5, centre, 0.5, 600ms, 0}, // Drags the page that is turning back.
+        {-0.2, centre, -0.2, 30ms, 1}, // A snap back is no page change, so a flick turns the page.
+        {0.2, edge, 0.5, 600ms, 0},    // From where a swipe-back would begin.
+    };
+    for (const auto& [first, from, second, time, expected] : swipes) {
+        user.settle();
+        finger::drag(centre, centre + QPointF(first * width, 0), 600ms);
+        finger::drag(from, from + QPointF(second * width, 0), time);
+        EXPECT_EQ(page.tabs.current(), expected) << second;
+        EXPECT_EQ(std::exchange(starts, 0), 1) << second;
+    }
+    EXPECT_THAT(closed, testing::IsEmpty());
+
+    user.drag("pager", {-0.5 * width, 0});
+    user.drag("pager", {0.5 * width, 0});
+    EXPECT_EQ(starts, 2); // Once the snap has ended, a pan is a swipe of its own.
 }
 
 TEST_F(Widgets, OnePullRaisesOneRefresh) {

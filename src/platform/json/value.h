@@ -5,7 +5,8 @@
 
 namespace tavo::json {
 
-/// It may be a member of a record or an element of a list or map, and is then written as it was read.
+/// It may be a member of a record or an element of a list or map, and is then written as it was read, or, when made by
+/// `of`, as its value would be written there.
 class Value {
 public:
     /// Null.
@@ -16,7 +17,13 @@ public:
 
     template <typename T>
     static Value of(const T& value) {
-        return readUtf8<Value>(writeUtf8(value));
+        if constexpr (std::is_same_v<T, Value>) {
+            return value;
+        } else {
+            Value made = readUtf8<Value>(writeUtf8(value));
+            made.made_ = true;
+            return made;
+        }
     }
 
     bool isNull() const { return text_ == "null"; }
@@ -39,10 +46,14 @@ public:
     Value operator[](const QString& key) const { return isObject() ? members().value(key) : Value(); }
 
     friend void decode(Reader& in, Value& value) { value.text_ = in.skipValue().toByteArray(); }
-    friend void encode(Writer& out, const Value& value) { out.writeRaw({value.text_.begin(), value.text_.end()}); }
+    friend void encode(Writer& out, const Value& value) {
+        const std::string_view text(value.text_.begin(), value.text_.end());
+        value.made_ ? out.writeIndented(text) : out.writeRaw(text);
+    }
 
 private:
     QByteArray text_ = "null";
+    bool made_ = false; ///< By `of`, and so laid out from column 0, where a value that was read keeps its own layout.
 };
 
 } // namespace tavo::json

@@ -63,6 +63,14 @@ void Writer::writeRaw(std::string_view text) {
     at_ = std::copy(text.begin(), text.end(), at_);
 }
 
+void Writer::writeIndented(std::string_view text) {
+    for (std::size_t end; (end = text.find('\n')) != text.npos; text.remove_prefix(end + 1)) {
+        writeRaw(text.substr(0, end));
+        newLine();
+    }
+    writeRaw(text);
+}
+
 void Writer::writeInteger(qint64 value) {
     reserve(20);
     at_ = std::to_chars(at_, limit_, value).ptr;

@@ -31,6 +31,8 @@ public:
     void writeString(const QString& value);
     void writeDateTime(DateTime value);
     void writeRaw(std::string_view text);
+    /// Text laid out from column 0, moved in to where it now stands.
+    void writeIndented(std::string_view text);
 
     Scope beginArray() { return open('[', ']'); }
     Scope beginObject() { return open('{', '}'); }

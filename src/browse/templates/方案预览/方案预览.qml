@@ -31,7 +31,8 @@ BarePage {
 
     Item {
         objectName: "内容区"
-        y: -page.collapse * page.travel
+        // From two units up, and by whole units, towards zero.
+        y: Math.trunc(-2 - page.collapse * page.travel)
         width: parent.width
 
         Picture {

@@ -4,13 +4,27 @@
 #include "link/media_transfer.h"
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "platform/worker.h"
 #include "services/store/store.h"
 #include "share/storefront_pictures.h"
 #include "share/visitor_log.h"
 #include "shell/ui_manager.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tavo::test {
 namespace {
+
+/// Whether a thread of this process is held in opening a pipe that nobody writes to.
+bool aThreadWaitsForAPipesWriter() {
+    const QDir threads("/proc/self/task");
+    return std::ranges::any_of(threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot), [&](const QString& thread) {
+        QFile state(threads.filePath(thread + "/wchan"));
+        return state.open(QIODevice::ReadOnly) && state.readAll() == "wait_for_partner";
+    });
+}
 
 class Storefront : public Journey {
 protected:
@@ -244,6 +258,32 @@ TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
         EXPECT_EQ(file.dir().entryList({"*" + file.fileName() + "*"}), QStringList(file.fileName()));
         EXPECT_EQ(picture.loaded.width(), 7);
     }
+}
+
+TEST_F(Storefront, APictureWhosePageClosesOrWhoseDownloadFailsLeavesNothingBesideIt) {
+    Device& user = logIn();
+    const StorefrontPicture& background = StorefrontPicture::of(图类型::背景图);
+    const QFileInfo file(background.localFile());
+    const auto beside = [&] { return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System); };
+    // The former picture is a pipe, so the copy that the page's download makes of it is under way until the pipe has
+    // a writer: its worker waits on it.
+    makeFolder(file.absolutePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(file.filePath()).constData(), 0600), 0);
+    openStorefront(user);
+    user.tap("进入编辑资料");
+    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
+    user.back();
+    EXPECT_TRUE(user.misses("背景图更换"));
+    ::close(::open(QFile::encodeName(file.filePath()).constData(), O_WRONLY)); // The copy ends, empty.
+    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
+    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
+
+    QFile::remove(file.filePath());
+    writeFile(file.filePath(), "a former picture");
+    server.fail("GET " + QUrl(文件网络传输::OssHttps目录头()).path() + background.key());
+    finish(background.load());
+    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
+    EXPECT_EQ(readFile(file.filePath()), "a former picture");
 }
 
 TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {

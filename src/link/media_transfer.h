@@ -80,7 +80,7 @@ struct PictureOptions {
 Task<Picture> 下载图片并保存(QString 图片http地址, QString 保存地址, PictureOptions options = {});
 
 /// The same, for a file that the user may replace meanwhile: the work is done on a copy of the file, which takes the
-/// file's place only if `stillWanted` holds at the end. Null when it does not.
+/// file's place only if `stillWanted` holds at the end. Null when it does not. However the task ends, no copy is left.
 Task<Picture> downloadPictureUnlessReplaced(QString 图片http地址, QString 保存地址, std::function<bool()> stillWanted,
                                             PictureOptions options = {});
 

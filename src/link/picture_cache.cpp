@@ -18,11 +18,13 @@ constexpr auto fetchLimit = 15s;
 /// The ways to one picture: its address on the web and its file on the device, either of which may be empty.
 class PictureSource {
 public:
-    PictureSource(QString address, QString path, const PictureOptions& options)
+    /// `writing` is held by each write of the file until it is through.
+    PictureSource(QString address, QString path, const PictureOptions& options, std::shared_ptr<const void> writing)
         : address_(std::move(address)),
           path_(std::move(path)),
           suffix_(options.阿里云图片转码参数),
-          bound_(options.bound) {}
+          bound_(options.bound),
+          writing_(std::move(writing)) {}
 
     Task<Picture> load(bool checkAgainstStorage) {
         if (QFileInfo::exists(path_)) {
@@ -80,7 +82,8 @@ private:
         for (int attempt = 1; attempt <= attempts; ++attempt) {
             if (const std::optional<Fetched> fetched = co_await fetch(attempt)) {
                 if (!path_.isEmpty())
-                    co_await onWorker([path = path_, bytes = fetched->bytes] { writeFile(path, bytes); });
+                    co_await onWorker(
+                        [path = path_, bytes = fetched->bytes, writing = writing_] { writeFile(path, bytes); });
                 co_return fetched->picture;
             }
             co_await frames(path_.isEmpty() ? 10 : 6);
@@ -111,40 +114,57 @@ private:
     QString path_;
     QString suffix_;
     QSize bound_;
+    std::shared_ptr<const void> writing_;
 };
 
-/// A file of its own beside another, removed with this object unless it has been moved away.
-struct ScratchFile {
-    explicit ScratchFile(const QString& beside) : path(format("{0}.{1}", beside, ++made)) {}
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    ~ScratchFile() { QFile::remove(path); }
+/// A file of its own beside another. It goes once this object has gone and the writes that hold `writing` are through,
+/// unless it has been moved away: a write on a worker thread can outlast the task that started it.
+class ScratchFile {
+public:
+    explicit ScratchFile(const QString& beside) : file_(std::make_shared<Removal>(format("{0}.{1}", beside, ++made))) {}
 
-    QString path;
+    const QString& path() const { return file_->path; }
+    std::shared_ptr<const void> writing() const { return file_; }
+
+private:
+    struct Removal {
+        explicit Removal(QString file) : path(std::move(file)) {}
+        Removal(const Removal&) = delete;
+        Removal& operator=(const Removal&) = delete;
+        ~Removal() { QFile::remove(path); }
+
+        QString path;
+    };
+
+    std::shared_ptr<Removal> file_;
     static inline int made = 0;
 };
 
-} // namespace
-
-Task<Picture> 下载图片并保存(QString 图片http地址, QString 保存地址, PictureOptions options) {
-    PictureSource source(图片http地址, 保存地址, options);
+Task<Picture> keepPicture(QString address, QString path, PictureOptions options, std::shared_ptr<const void> writing) {
+    PictureSource source(std::move(address), std::move(path), options, std::move(writing));
     const Picture picture = co_await source.load(options.强制检测本地和云的crc64);
     if (options.结束回调)
         options.结束回调(picture);
     co_return picture;
 }
 
+} // namespace
+
+Task<Picture> 下载图片并保存(QString 图片http地址, QString 保存地址, PictureOptions options) {
+    return keepPicture(std::move(图片http地址), std::move(保存地址), std::move(options), {});
+}
+
 Task<Picture> downloadPictureUnlessReplaced(QString 图片http地址, QString 保存地址, std::function<bool()> stillWanted,
                                             PictureOptions options) {
     const ScratchFile copy(保存地址);
-    co_await onWorker([file = 保存地址, copy = copy.path] {
+    co_await onWorker([file = 保存地址, copy = copy.path(), writing = copy.writing()] {
         if (QFileInfo::exists(file))
             copyFile(file, copy);
     });
-    const Picture picture = co_await 下载图片并保存(图片http地址, copy.path, std::move(options));
+    const Picture picture = co_await keepPicture(图片http地址, copy.path(), std::move(options), copy.writing());
     if (picture.isNull() || !stillWanted())
         co_return {};
-    replaceFile(copy.path, 保存地址);
+    replaceFile(copy.path(), 保存地址);
     co_return picture;
 }
 

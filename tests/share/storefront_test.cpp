@@ -4,10 +4,15 @@
 #include "link/media_transfer.h"
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "platform/worker.h"
 #include "services/store/store.h"
 #include "share/storefront_pictures.h"
 #include "share/visitor_log.h"
 #include "shell/ui_manager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tavo::test {
 namespace {
@@ -115,15 +120,24 @@ TEST_F(Storefront, ADeletionIsRememberedUntilASyncSucceeds) {
 
 TEST_F(Storefront, APlanDeletionOutlivesItsRowAndPageAndRemovesOnlyItsOwnFolder) {
     Device& user = logIn();
-    const QString first = demo::storefrontPlans[0], second = demo::storefrontPlans[1];
-    const QStringList media{key(first + "/a.jpg"), key(first + "/b/a.jpg"), key(second + "/a.jpg")};
-    for (const QString& object : media)
+    const QString first = demo::storefrontPlans[0], second = demo::storefrontPlans[1], third = demo::storefrontPlans[2];
+    const QString nested = first + "/b"; // Such an id names a folder within another plan's.
+    const QStringList kept{key(first + "/a.jpg"), key(nested + "/a.jpg")},
+        gone{key(second + "/a.jpg"), key(third + "/a.jpg")};
+    for (const QString& object : kept + gone)
         server.putObject(object, "x");
     openStorefront(user);
-    // Such an id names a folder within another plan's.
-    saveInfo().小程序数据->小程序方案s.back()->方案数据->小程序方案id = first + "/b";
+    auto& plans = saveInfo().小程序数据->小程序方案s;
+    const auto odd = std::make_shared<小程序方案data>(*plans.at(1));
+    odd->方案数据 = std::make_shared<方案信息类>(*odd->方案数据);
+    odd->方案数据->小程序方案id = nested;
+    plans.insert(plans.begin() + 2, odd);
+    user.tap({"开启搜索", "关闭搜索"});
+    ASSERT_EQ(user.count("小程序方案展示cell"), 4);
+    // While the first deletion waits for its reply, the other two wait in the queue, where a shared name would make
+    // the last take the place of the one before it.
     server.hang("DeleteSRFangAn");
-    for (const int row : {1, 2}) {
+    for (const int row : {1, 2, 3}) {
         user.tap(format("小程序方案展示cell#{0} > 删除", row));
         user.tap("对话框 > 确定");
     }
@@ -131,10 +145,15 @@ TEST_F(Storefront, APlanDeletionOutlivesItsRowAndPageAndRemovesOnlyItsOwnFolder)
     user.back();
 
     server.clearFaults();
-    EXPECT_TRUE(eventually([&] { return saveInfo().小程序数据->小程序方案s.size() == 1; }));
-    EXPECT_TRUE(eventually([&] { return !server.object(media[2]); }));
-    EXPECT_EQ(server.scriptRequests("DeleteSRFangAn").size(), 2);
-    EXPECT_TRUE(server.object(media[0]) && server.object(media[1]));
+    EXPECT_TRUE(eventually([&] { return plans.size() == 1; }));
+    EXPECT_EQ(server.scriptRequests("DeleteSRFangAn").size(), 3);
+    // A deletion of the odd id's folder would have begun before the last plan's.
+    EXPECT_TRUE(eventually([&] {
+        return std::ranges::none_of(gone, [&](const QString& object) { return server.object(object).has_value(); });
+    }));
+    user.wait(500ms);
+    for (const QString& object : kept)
+        EXPECT_TRUE(server.object(object)) << qPrintable(object);
 }
 
 TEST_F(Storefront, ASyncEndsAfterItsPageHasClosed) {
@@ -232,6 +251,33 @@ TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
     }
 }
 
+TEST_F(Storefront, APictureWhosePageClosesOrWhoseDownloadFailsLeavesNothingBesideIt) {
+    Device& user = logIn();
+    const StorefrontPicture& background = StorefrontPicture::of(图类型::背景图);
+    const QFileInfo file(background.localFile());
+    const auto beside = [&] { return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System); };
+    // The former picture is a pipe, so the copy that the page's download makes of it is under way until the pipe has
+    // a writer: its worker waits on it, from before it has made the copy.
+    makeFolder(file.absolutePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(file.filePath()).constData(), 0600), 0);
+    openStorefront(user);
+    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
+    user.tap("进入编辑资料");
+    ASSERT_TRUE(eventually(workersBusy));
+    user.back();
+    EXPECT_TRUE(user.misses("背景图更换"));
+    ::close(::open(QFile::encodeName(file.filePath()).constData(), O_WRONLY)); // The copy ends, empty.
+    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
+    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
+
+    QFile::remove(file.filePath());
+    writeFile(file.filePath(), "a former picture");
+    server.fail("GET " + QUrl(文件网络传输::OssHttps目录头()).path() + background.key());
+    finish(background.load());
+    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
+    EXPECT_EQ(readFile(file.filePath()), "a former picture");
+}
+
 TEST_F(Storefront, TagsAreRenamedAndDeletedAndAnUnreadablePhotoChangesNothing) {
     Device& user = logIn();
     openStorefront(user);
@@ -280,12 +326,16 @@ TEST_F(StorefrontGallery, AVisitorsLikesOpenWithoutTheHeart) {
 
 TEST_F(Storefront, AStrangersIdNamesNoFileAndARecycledRowKeepsNoFormerAvatar) {
     Device& user = logIn();
-    const QString stranger = "../../陌生人", phone = "13900000999";
     const QString avatar =
         文件网络传输::OssHttps目录头() + format("ZvTavO/公共/SR/访客/visitor-{0}.jpg", demo::latestVisitor.phone);
+    // The first leaves the folder; the second stays inside it, but is no one file's name.
+    const QString strangers[] = {"../../陌生人", "陌生/人"};
     server.withStore([&](services::Store& store) {
-        store.visitors.add({.openid = stranger, .phone = phone, .avatar = avatar, .nickname = "陌生人"});
-        store.visitors.addLike(demo::owner.phone, stranger, QDateTime::currentDateTime(), "");
+        for (int n = 0; const QString& stranger : strangers) {
+            const QString phone = demo::latestVisitor.phone + QString::number(++n);
+            store.visitors.add({.openid = stranger, .phone = phone, .avatar = avatar, .nickname = "陌生人"});
+            store.visitors.addLike(demo::owner.phone, stranger, QDateTime::currentDateTime(), "");
+        }
     });
     server.slowDown("visitor-13900000104", 1s); // 山海's.
     // One row at a time, so that each search gives the row the same cell.
@@ -295,11 +345,20 @@ TEST_F(Storefront, AStrangersIdNamesNoFileAndARecycledRowKeepsNoFormerAvatar) {
     user.type("搜索框", "山海");
     EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", true));
     EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
-    user.type("搜索框", "陌生人");
-    EXPECT_TRUE(user.reads("点赞记录cell#0 > 手机号", phone));
+
+    // The strangers come first, and the visitor whose avatar they give loads it alongside them.
+    user.type("搜索框", demo::latestVisitor.phone);
+    EXPECT_TRUE(user.reads("点赞记录cell#2 > 手机号", demo::latestVisitor.phone));
+    EXPECT_TRUE(user.has("点赞记录cell#2 > 头像", "empty", false));
     user.settle();
-    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", true));
-    EXPECT_FALSE(QFileInfo::exists(GameManager::Sl实例->Cfg.小程序目录 + "/../陌生人.头像"));
+    for (const int row : {0, 1}) {
+        EXPECT_TRUE(user.reads(format("点赞记录cell#{0} > 微信昵称", row), "陌生人"));
+        EXPECT_TRUE(user.has(format("点赞记录cell#{0} > 头像", row), "empty", true));
+    }
+    const QString folder = GameManager::Sl实例->Cfg.小程序目录;
+    EXPECT_FALSE(QFileInfo::exists(folder + "/../陌生人.头像"));
+    for (const QString& name : QDir(folder + "/头像信息").entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(name.startsWith("visitor-")) << qPrintable(name);
 }
 
 TEST_F(Storefront, ALikeOfARemovedPlanShowsWhatWasKeptAndOpensNothing) {
@@ -348,7 +407,8 @@ TEST(VisitorLog, GroupsRecordsIntoVisitsAndRefusesHostileLikes) {
     EXPECT_EQ(summary("B"), "B5:3 B1:0");
 
     EXPECT_EQ(LikedItem("S1;图片;3.jpg").pictureIndex, 2);
-    for (const char* text : {"S1;图片;0.jpg", "S1;图片;x.jpg", "S1;图片", "S1;别的;1.jpg", "../../x;视频;1.mp4"})
+    for (const char* text :
+         {"S1;图片;0.jpg", "S1;图片;x.jpg", "S1;图片", "S1;别的;1.jpg", "../../x;视频;1.mp4", "S1/x;图片;1.jpg"})
         EXPECT_FALSE(LikedItem(text).kind) << text;
 }
 

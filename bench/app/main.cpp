@@ -23,7 +23,7 @@ struct Measure {
 constexpr Measure measures[] = {
     {"home.scroll_p99_ms", 6.9, homeScroll},
     {"idle.frames", 0, idleFrames},
-    {"orders.month_change_p95_ms", 6.9, monthChange, 1, "820x1180"},
+    {"orders.month_change_p95_ms", 3.5, monthChange, 1, "820x1180"},
     {"orders.scroll_p99_ms", 6.9, ordersScroll},
     {"orders.open_detail_p95_ms", 16.7, openDetail},
     {"load.login_vs_fetch", 2.0, loginAgainstFetch, 5},

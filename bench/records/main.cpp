@@ -125,5 +125,5 @@ int main(int argc, char** argv) {
     const Figures figures(argc, argv);
     figures.report("json.read_vs_qjson", 1.0, readRatio);
     figures.report("json.write_vs_qjson", 0.5, writeRatio);
-    figures.report("records.scale_10x", 12, scaleRatio);
+    figures.report("records.scale_10x", 10.5, scaleRatio);
 }

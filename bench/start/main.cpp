@@ -57,7 +57,7 @@ double firstFrameRatio() {
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
     try {
-        tavo::bench::Figures(argc, argv).report("start.first_frame_vs_bare", 1.5, tavo::bench::firstFrameRatio);
+        tavo::bench::Figures(argc, argv).report("start.first_frame_vs_bare", 1.1, tavo::bench::firstFrameRatio);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "start: %s\n", error.what());
         return 1;

@@ -44,11 +44,13 @@ void Calendar::RefreshDays() {
     const auto 当月 = grid_.get("当月").value<QColor>(), 非当月 = grid_.get("非当月").value<QColor>();
     const QString 当日显示文字 = grid_.get("当日显示文字").toString();
     const auto days = CalendarData::Days(m_selectDT);
+    const DateTime today = DateTime::today();
+    const int month = m_selectDT.month();
     redrawing(days.front());
     for (int index = 0; const DateTime day : days) {
         DMY& cell = _daysPool[index++];
         m_RefreshDaysEvent(cell, day);
-        cell.SetDay(day, day.month() == m_selectDT.month() ? 当月 : 非当月, 当日显示文字);
+        cell.SetDay(day, today, day.month() == month ? 当月 : 非当月, 当日显示文字);
         cell.setSelected(selectable_ && day == m_selectDT);
     }
 }

@@ -10,13 +10,15 @@ void DMY::Add档期(const QString& 档期唯一码) {
         当日档期 << 档期唯一码;
 }
 
-void DMY::SetDay(DateTime dateTime, const QColor& fontColor, const QString& 今日显示) {
+void DMY::SetDay(DateTime dateTime, DateTime today, const QColor& fontColor, const QString& 今日显示) {
     date_ = dateTime;
-    const bool today = date_ == DateTime::today();
-    cell_.setName(date_.toString("yyyy-MM-dd"));
-    cell_.set("title", today && !今日显示.isEmpty() ? 今日显示 : QString::number(date_.day()));
-    cell_.set("subtitle", Get农历(date_));
-    cell_.set("today", today);
+    const DateTime::Fields fields = date_.fields();
+    const QDate day(fields.year, fields.month, fields.day);
+    const bool isToday = date_ == today;
+    cell_.setName(day.toString(Qt::ISODate));
+    cell_.set("title", isToday && !今日显示.isEmpty() ? 今日显示 : QString::number(fields.day));
+    cell_.set("subtitle", 农历Of(day));
+    cell_.set("today", isToday);
     cell_.set("ink", fontColor);
     cell_.set("orders", Get当日档期数());
     cell_.set("badgeColor", Config::档期日程颜色(Get当日档期数()));
@@ -37,9 +39,12 @@ void DMY::SetYear(DateTime dateTime) {
 }
 
 QString DMY::Get农历(DateTime date) {
-    using namespace CalendarData;
     const DateTime::Fields fields = date.fields();
-    const QDate day(fields.year, fields.month, fields.day);
+    return 农历Of(QDate(fields.year, fields.month, fields.day));
+}
+
+QString DMY::农历Of(QDate day) {
+    using namespace CalendarData;
     for (const auto textOf : {GetChinaHoliday, GetHoliday, GetSolarTerm}) {
         if (QString text = textOf(day); !text.isEmpty())
             return text;

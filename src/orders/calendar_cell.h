@@ -24,7 +24,7 @@ public:
     const ui::Button& button() const { return cell_; }
 
     /// Today shows `今日显示`, if there is one, in place of its number.
-    void SetDay(DateTime dateTime, const QColor& fontColor, const QString& 今日显示);
+    void SetDay(DateTime dateTime, DateTime today, const QColor& fontColor, const QString& 今日显示);
     void SetMonth(DateTime dateTime, E_DisplayType displayType);
     void SetYear(DateTime dateTime);
     void setSelected(bool selected) const { cell_.set("selected", selected); }
@@ -33,6 +33,8 @@ public:
     static QString Get农历(DateTime date);
 
 private:
+    static QString 农历Of(QDate day);
+
     ui::Button cell_;
     DateTime date_;
 };

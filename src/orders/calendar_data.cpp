@@ -1,5 +1,6 @@
 #include "orders/calendar_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -78,10 +79,12 @@ QString GetSolarTerm(QDate date) {
     // The terms are counted from 1900-01-06 02:05.
     const QDate base(1900, 1, 6);
     const double firstTerm = 2 * 60 + 5 + (date.year() - 1900) * minutesAYear;
-    const int dayOfYear = date.dayOfYear();
-    for (std::size_t term = 0; term < JQ.size(); ++term) {
-        const auto days = static_cast<qint64>(std::floor((firstTerm + JQData[term]) / minutesADay));
-        if (base.addDays(days).dayOfYear() == dayOfYear)
+    // A month holds its own two terms; far from today's years one of them may drift into the month beside it.
+    const int firstOfMonth = 2 * (date.month() - 1);
+    const int from = std::max(firstOfMonth - 1, 0), to = std::min<int>(firstOfMonth + 2, JQ.size() - 1);
+    const qint64 day = base.daysTo(date);
+    for (int term = from; term <= to; ++term) {
+        if (static_cast<qint64>(std::floor((firstTerm + JQData[term]) / minutesADay)) == day)
             return JQ[term];
     }
     return "";

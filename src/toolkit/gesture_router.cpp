@@ -229,8 +229,10 @@ QQuickItem* GestureRouter::itemAt(QPointF point) const {
 }
 
 QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
     const bool inside = item->contains(item->mapFromScene(point));
-    if (!item->isVisible() || !item->isEnabled() || (item->clip() && !inside))
+    if (item->clip() && !inside)
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
     std::ranges::stable_sort(children, {}, &QQuickItem::z);

@@ -17,7 +17,7 @@ TEST(CalendarTexts, FestivalsGoBeforeSolarTermsAndLunarDays) {
     const std::pair<DateTime, QString> cases[] = {
         {{2024, 5, 1}, "劳动节"},  {{2024, 5, 2}, "廿四"},  {{2024, 2, 4}, "立春"},    {{2024, 12, 21}, "冬至"},
         {{2020, 10, 1}, "中秋节"}, {{2025, 1, 28}, "除夕"}, {{2009, 5, 28}, "端午节"}, {{2009, 6, 27}, "初五"},
-        {{2023, 9, 29}, "中秋节"}, {{9999, 12, 31}, ""},
+        {{2023, 9, 29}, "中秋节"}, {{9693, 1, 31}, "立春"}, {{9999, 12, 31}, ""},
     };
     for (const auto& [date, text] : cases)
         EXPECT_EQ(DMY::Get农历(date), text) << qPrintable(date.toString());

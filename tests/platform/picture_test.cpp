@@ -3,6 +3,8 @@
 #include "platform/picture.h"
 #include "support/test.h"
 
+#include <QFile>
+
 namespace tavo::test {
 
 namespace {
@@ -14,6 +16,11 @@ Picture halfRed() {
         for (int x = 0; x < picture.width(); ++x)
             picture.setPixel(x, y, x < 40 ? 0xFFFF0000 : 0);
     return picture;
+}
+
+bool mapped(const QByteArray& library) {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
 }
 
 bool isRed(QColor colour) {
@@ -39,6 +46,15 @@ TEST(Picture, IsTurnedAsItsExifSays) {
     const Picture upright = decodePicture(jpeg, {20, 40});
     ASSERT_EQ(upright.size(), QSize(20, 40));
     EXPECT_TRUE(isRed(upright.pixelColor(10, 5)));
+}
+
+// With its codecs it would hold up the app's start.
+TEST(Picture, LoadsTheHeifLibraryOnlyForTheFirstHeicPicture) {
+    EXPECT_FALSE(mapped("libheif"));
+    EXPECT_FALSE(decodePicture(encodeJpeg(halfRed())).isNull());
+    EXPECT_FALSE(mapped("libheif"));
+    EXPECT_FALSE(finish(loadPicture(fixture("red_left.heic"))).isNull());
+    EXPECT_TRUE(mapped("libheif"));
 }
 
 TEST(Picture, DecodesHeicAndRefusesWhatIsNoPicture) {

@@ -1,5 +1,6 @@
 #include "monkey/monkey.h"
 
+#include "data/game_manager.h"
 #include "driver/finger.h"
 #include "driver/scene.h"
 #include "monkey/trail.h"
@@ -262,6 +263,8 @@ void Monkey::goHome() {
 void Monkey::retreat(const Survey& survey) {
     if (survey.place == "注册与重置/创建或加入企业") // Logging out is its only way back.
         useAny(survey, {"退出登录"});
+    else if (GameManager::预览模式() && !UIManager::Sl实例->top() && dice_.oneIn(2))
+        useAny(survey, {"退出预览模式"}); // The back key stays on the main page; the bar over it leads to the login.
     else if (dice_.oneIn(2))
         back();
     else

@@ -22,7 +22,8 @@ struct Options {
     bool quick = true;
     /// A folder in which services ran earlier. An empty folder starts as a copy of it, on ports of its own.
     QString copyOf;
-    /// PEM files. When both are given, the scripts, and with them the likes, are served over HTTPS alone.
+    /// PEM files. When both are given, the scripts, and with them the likes, are served over HTTPS alone. One
+    /// without the other is refused.
     QString tlsCertificate;
     QString tlsKey;
 };

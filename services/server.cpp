@@ -67,7 +67,9 @@ quint16 listenAsBefore(auto& server, Store& store, const QString& name) {
 }
 
 HttpOptions scriptOptions(const Options& options) {
-    if (options.tlsCertificate.isEmpty() || options.tlsKey.isEmpty())
+    if (options.tlsCertificate.isEmpty() != options.tlsKey.isEmpty())
+        throw Error("a certificate needs its key, and a key its certificate");
+    if (options.tlsCertificate.isEmpty())
         return {};
     const QList<QSslCertificate> chain = QSslCertificate::fromData(readFile(options.tlsCertificate));
     const QByteArray keyText = readFile(options.tlsKey);

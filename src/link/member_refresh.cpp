@@ -3,21 +3,30 @@
 #include "data/members.h"
 #include "data/notice.h"
 #include "data/screens.h"
+#include "data/write_tasks.h"
 #include "link/enterprise_requests.h"
 #include "link/payload.h"
+#include "link/recent_changes.h"
 #include "link/refresh_handlers.h"
 #include "link/scripts.h"
 
 namespace tavo {
 namespace {
 
-template <typename Records, typename Record>
-void rename(Records& records, QString Record::* owner, QString Record::* nickname,
-            const 刷新个人修改信息_Json& change) {
+template <typename Records, typename Record, typename Renamed>
+void rename(Records& records, QString Record::* owner, QString Record::* nickname, const 刷新个人修改信息_Json& change,
+            Renamed renamed) {
     for (const auto& record : records) {
-        if (*record.*owner == change.人员tel)
+        if (*record.*owner == change.人员tel) {
             *record.*nickname = change.新昵称;
+            renamed(*record);
+        }
     }
+}
+
+/// A reload whose copy was asked for before the rename must not bring the old nickname back.
+auto noteChangeOf(QString (*write)(const QString& code)) {
+    return [write](const auto& record) { RecentChanges::instance().note(write(record.code())); };
 }
 
 void withdrawOthersRecords() {
@@ -84,10 +93,13 @@ void 其他用户修改调用刷新功能::刷新个人修改信息(const QStrin
     if (change.新昵称.isEmpty())
         return;
     SaveInfo& saved = saveInfo();
-    rename(企业版信息::全部成员, &tavoname::tel, &tavoname::企业内昵称, change);
-    rename(saved.总档期, &档期信息::归属账号, &档期信息::归属人当前昵称, change);
-    rename(saved.总浏览记录, &浏览记录::归属账号, &浏览记录::归属人当前昵称, change);
-    rename(saved.总账单流水, &账单流水::账单所属账号, &账单流水::账单所属账号_昵称, change);
+    rename(企业版信息::全部成员, &tavoname::tel, &tavoname::企业内昵称, change, [](const tavoname&) {});
+    rename(saved.总档期, &档期信息::归属账号, &档期信息::归属人当前昵称, change,
+           noteChangeOf(writeTasks::saveSchedule));
+    rename(saved.总浏览记录, &浏览记录::归属账号, &浏览记录::归属人当前昵称, change,
+           noteChangeOf(writeTasks::saveVisit));
+    rename(saved.总账单流水, &账单流水::账单所属账号, &账单流水::账单所属账号_昵称, change,
+           noteChangeOf(writeTasks::saveBill));
 }
 
 void 其他用户修改调用刷新功能::刷新人员信息(const QStringList& 关键信息) {

@@ -107,6 +107,8 @@ struct ReloadedList {
     std::function<std::pair<QString, QString>(const QString& code, const QString& text)> colleagues;
     /// The text of the record in memory, or none when the list lacks it.
     std::function<std::optional<QString>(const QString& code)> textOf;
+    /// The same for the nickname of the record's owner.
+    std::function<std::optional<QString>(const QString& code)> nicknameOf;
 };
 
 void PrintTo(const ReloadedList& list, std::ostream* out) {
@@ -116,8 +118,14 @@ void PrintTo(const ReloadedList& list, std::ostream* out) {
 template <typename Record>
 ReloadedList reloaded(const char* name, Task<> (*reload)(), const char* script, 企业版刷新分类 news,
                       const char* deletion, RecordList<Record> SaveInfo::* list, QString& (*text)(Record&),
-                      std::function<QString()> saveOwn) {
+                      QString Record::* nickname, std::function<QString()> saveOwn) {
     const auto records = [list]() -> RecordList<Record>& { return saveInfo().*list; };
+    const auto fieldOf = [records](auto field) {
+        return [records, field](const QString& code) -> std::optional<QString> {
+            const auto record = records().find(code);
+            return record ? std::optional(field(*record)) : std::nullopt;
+        };
+    };
     return {
         name,
         reload,
@@ -130,25 +138,23 @@ ReloadedList reloaded(const char* name, Task<> (*reload)(), const char* script, 
             text(record) = changed;
             return std::pair(json::write(record), record.code());
         },
-        [records, text](const QString& code) -> std::optional<QString> {
-            const auto record = records().find(code);
-            return record ? std::optional(text(*record)) : std::nullopt;
-        },
+        fieldOf(text),
+        fieldOf([nickname](Record& record) { return record.*nickname; }),
     };
 }
 
 const ReloadedList reloadedLists[] = {
     reloaded<档期信息>(
         "schedules", reload::schedules, "Get_zongdangqi", 档期数据同步, "档期", &SaveInfo::总档期,
-        [](档期信息& schedule) -> QString& { return schedule.信息表.酒店; },
+        [](档期信息& schedule) -> QString& { return schedule.信息表.酒店; }, &档期信息::归属人当前昵称,
         [] { return 档期信息::创建一个档期信息()->code(); }),
     reloaded<浏览记录>(
         "visits", reload::visits, "Get_zongliulanjilu", 浏览记录同步, "浏览记录", &SaveInfo::总浏览记录,
-        [](浏览记录& visit) -> QString& { return visit.归属人当前昵称; },
+        [](浏览记录& visit) -> QString& { return visit.归属人当前昵称; }, &浏览记录::归属人当前昵称,
         [] { return GameManager::Sl实例->Get_浏览记录()->code(); }),
     reloaded<账单流水>(
         "bills", reload::bills, "Get_zongZhangDanLiuShui", 刷新流水账单, "流水账单", &SaveInfo::总账单流水,
-        [](账单流水& bill) -> QString& { return bill.备注; },
+        [](账单流水& bill) -> QString& { return bill.备注; }, &账单流水::账单所属账号_昵称,
         [] {
             const auto bill = std::make_shared<账单流水>();
             saveInfo().总账单流水.push_back(bill);
@@ -157,10 +163,13 @@ const ReloadedList reloadedLists[] = {
         }),
 };
 
-enum class Colleague { changes, deletes, adds };
+/// `renames`: the owner of the record takes another nickname.
+enum class Colleague { changes, deletes, adds, renames };
+
+constexpr const char* colleagueNames[] = {"Changed", "Deleted", "Added", "Renamed"};
 
 void PrintTo(Colleague colleague, std::ostream* out) {
-    *out << (colleague == Colleague::changes ? "changes" : colleague == Colleague::deletes ? "deletes" : "adds");
+    *out << colleagueNames[int(colleague)];
 }
 
 class ReloadDuringLiveSync : public CoreTest,
@@ -183,8 +192,13 @@ TEST_P(ReloadDuringLiveSync, WhatLiveSyncBroughtAfterTheRequestWentOutStands) {
     ASSERT_TRUE(eventually([&] { return server.scriptRequests(list.script).size() > asked; }));
 
     std::optional<QString> expected;
+    auto textOf = list.textOf;
     if (colleague == Colleague::deletes) {
         receive(删除档期或浏览记录或账单, {list.deletion, code});
+    } else if (colleague == Colleague::renames) {
+        receive(刷新个人修改信息, {json::write(刷新个人修改信息_Json{game.用户账号(), "同事改的"})});
+        textOf = list.nicknameOf;
+        expected = "同事改的";
     } else {
         if (colleague == Colleague::adds)
             code.clear();
@@ -193,21 +207,21 @@ TEST_P(ReloadDuringLiveSync, WhatLiveSyncBroughtAfterTheRequestWentOutStands) {
         receive(list.news, {record});
         expected = "同事改的";
     }
-    ASSERT_EQ(list.textOf(code), expected);
+    ASSERT_EQ(textOf(code), expected);
     server.clearFaults();
     ASSERT_TRUE(eventually([&] { return reloaded; }));
-    EXPECT_EQ(list.textOf(code), expected);
+    EXPECT_EQ(textOf(code), expected);
     EXPECT_EQ(RecentChanges::instance().size(), 0U) << "no reply is on its way that could lack the change";
 }
 
 std::string caseName(const testing::TestParamInfo<ReloadDuringLiveSync::ParamType>& info) {
-    static constexpr const char* colleagues[] = {"Changed", "Deleted", "Added"};
-    return std::string(std::get<0>(info.param).name) + colleagues[int(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).name) + colleagueNames[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ReloadDuringLiveSync,
                          testing::Combine(testing::ValuesIn(reloadedLists),
-                                          testing::Values(Colleague::changes, Colleague::deletes, Colleague::adds)),
+                                          testing::Values(Colleague::changes, Colleague::deletes, Colleague::adds,
+                                                          Colleague::renames)),
                          caseName);
 
 TEST_F(Refresh, ADemotionTakesAwayWhatIsNotTheUsers) {

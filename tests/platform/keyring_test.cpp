@@ -124,9 +124,10 @@ QStringList filesHolding(const QString& folder, const QString& text) {
 class Keyring : public testing::Test {
 protected:
     void SetUp() override {
+        // Missing, they would leave the keyring untried while the run still passed.
         for (const char* program : {"dbus-daemon", "gnome-keyring-daemon", "secret-tool"}) {
             if (QStandardPaths::findExecutable(program).isEmpty())
-                GTEST_SKIP() << program << " is not installed (scripts/packages.txt lists it)";
+                FAIL() << program << " is not installed (scripts/packages.txt lists it)";
         }
         bus_.emplace();
     }

@@ -65,6 +65,13 @@ TEST(ServicesFolder, ACopyHasItsOwnPortsAndObjects) {
     EXPECT_EQ(parseArray(info).at(4).toString(), loadSettings(copy.settingsPath()).storagePublic + "logo");
 }
 
+TEST(ServicesFolder, ACertificateWithoutItsKeyOrAKeyWithoutItsCertificateIsRefused) {
+    for (const Options& half : {Options{.tlsCertificate = "server.pem"}, Options{.tlsKey = "server.key"}}) {
+        const QTemporaryDir folder;
+        EXPECT_THROW(LocalServices(folder.path(), half), Error);
+    }
+}
+
 class Program {
 public:
     explicit Program(const QString& folder) {

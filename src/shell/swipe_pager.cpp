@@ -32,6 +32,11 @@ void 手势滑动组件::页面Jump(int index, bool 动画, Action 完成回调)
     });
 }
 
+void 手势滑动组件::step(int index) {
+    jumpDone_ = {};
+    页面Jump(index, true);
+}
+
 ui::Item 手势滑动组件::添加一页(int 位置) {
     ui::Item page = content().stamp();
     page.setIndex(位置);

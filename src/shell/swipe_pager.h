@@ -20,8 +20,9 @@ public:
 
     /// `完成回调` runs only after an animated jump.
     void 页面Jump(int index, bool 动画, Action 完成回调 = {});
-    void 滑动左_页面next() { 页面Jump(std::min(page() + 1, pageCount() - 1), true); }
-    void 滑动右_页面Last() { 页面Jump(std::max(page() - 1, 0), true); }
+    /// These stop a jump under way where it is, so its `完成回调` never runs.
+    void 滑动左_页面next() { step(std::min(page() + 1, pageCount() - 1)); }
+    void 滑动右_页面Last() { step(std::max(page() - 1, 0)); }
 
     /// Makes a page from the pager's `delegate`, by default after the others.
     ui::Item 添加一页(int 位置 = std::numeric_limits<int>::max());
@@ -31,6 +32,7 @@ private:
     bool wantsPan(const ui::Pan& pan) const;
     void drag(const ui::Pan& pan);
     void release(const ui::Pan& pan);
+    void step(int index);
 
     /// A swipe is armed: from when the pager takes a pan until the snap after its release has ended.
     bool 触发手势() const { return dragging_ || (released_ != Release::None && snapping()); }

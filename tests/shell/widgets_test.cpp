@@ -59,6 +59,28 @@ TEST_F(Widgets, APanDuringTheSnapAfterAReleaseGoesOnWithTheSameSwipe) {
     EXPECT_EQ(starts, 2); // Once the snap has ended, a pan is a swipe of its own.
 }
 
+TEST_F(Widgets, AJumpThatAnotherOvertakesCompletesAtOnceWhereAStepStopsIt) {
+    auto& page = open("A");
+    user.settle();
+    手势滑动组件& pager = page.tabs.pager();
+    // What follows a jump to the other page, whether that jump's callback runs, and the page that it all ends on.
+    const std::tuple<std::function<void()>, bool, int> cases[] = {
+        {[&] { pager.页面Jump(0, true); }, true, 0},
+        {[&] { pager.滑动右_页面Last(); }, false, 0},
+        {[&] { pager.滑动左_页面next(); }, false, 1},
+        {[] {}, true, 0},
+    };
+    for (int n = 0; const auto& [then, completed, expected] : cases) {
+        SCOPED_TRACE(n++);
+        bool done = false;
+        pager.页面Jump(1 - page.tabs.current(), true, [&] { done = true; });
+        then();
+        user.settle();
+        EXPECT_EQ(done, completed);
+        EXPECT_EQ(page.tabs.current(), expected);
+    }
+}
+
 TEST_F(Widgets, OnePullRaisesOneRefresh) {
     auto& page = open("A");
     下拉刷新 pull(page.list);

@@ -17,6 +17,15 @@
 namespace tavo::test {
 namespace {
 
+/// Whether a thread of this process is held in opening a pipe that nobody writes to.
+bool aThreadWaitsForAPipesWriter() {
+    const QDir threads("/proc/self/task");
+    return std::ranges::any_of(threads.entryList(QDir::Dirs | QDir::NoDotAndDotDot), [&](const QString& thread) {
+        QFile state(threads.filePath(thread + "/wchan"));
+        return state.open(QIODevice::ReadOnly) && state.readAll() == "wait_for_partner";
+    });
+}
+
 class Storefront : public Journey {
 protected:
     static void openStorefront(User& user) {
@@ -257,13 +266,12 @@ TEST_F(Storefront, APictureWhosePageClosesOrWhoseDownloadFailsLeavesNothingBesid
     const QFileInfo file(background.localFile());
     const auto beside = [&] { return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System); };
     // The former picture is a pipe, so the copy that the page's download makes of it is under way until the pipe has
-    // a writer: its worker waits on it, from before it has made the copy.
+    // a writer: its worker waits on it.
     makeFolder(file.absolutePath());
     ASSERT_EQ(mkfifo(QFile::encodeName(file.filePath()).constData(), 0600), 0);
     openStorefront(user);
-    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
     user.tap("进入编辑资料");
-    ASSERT_TRUE(eventually(workersBusy));
+    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
     user.back();
     EXPECT_TRUE(user.misses("背景图更换"));
     ::close(::open(QFile::encodeName(file.filePath()).constData(), O_WRONLY)); // The copy ends, empty.

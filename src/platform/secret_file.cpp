@@ -47,17 +47,37 @@ SecretFile::SecretFile(const QString& folder)
 }
 
 QString SecretFile::read(const QString& name) const {
-    return load().value(name);
+    return load().secrets.value(name);
 }
 
 void SecretFile::write(const QString& name, const QString& secret) const {
     Entries entries = load();
-    entries[name] = secret;
+    entries.secrets[name] = secret;
+    entries.removed.remove(name);
     store(entries);
 }
 
 void SecretFile::remove(const QString& name) const {
-    if (Entries entries = load(); entries.remove(name))
+    Entries entries = load();
+    const bool held = entries.secrets.remove(name) > 0;
+    if (entries.removed.remove(name) || held)
+        store(entries);
+}
+
+void SecretFile::markRemoved(const QString& name) const {
+    Entries entries = load();
+    if (entries.secrets.contains(name) || entries.removed.contains(name))
+        return;
+    entries.removed.insert(name);
+    store(entries);
+}
+
+bool SecretFile::isMarkedRemoved(const QString& name) const {
+    return load().removed.contains(name);
+}
+
+void SecretFile::dropRemovalMark(const QString& name) const {
+    if (Entries entries = load(); entries.removed.remove(name))
         store(entries);
 }
 
@@ -72,9 +92,12 @@ SecretFile::Entries SecretFile::load() const {
     if (crypto_secretbox_open_easy(bytesOf(plain), nonce + nonceSize, sealed.size() - nonceSize, nonce, bytesOf(key)))
         return {};
 
+    // Files written before removal marks existed end after the secrets.
     Entries entries;
     QDataStream stream(plain);
-    stream >> entries;
+    stream >> entries.secrets;
+    if (!stream.atEnd())
+        stream >> entries.removed;
     return entries;
 }
 
@@ -87,7 +110,7 @@ void SecretFile::store(const Entries& entries) const {
 
     QByteArray plain;
     QDataStream stream(&plain, QIODevice::WriteOnly);
-    stream << entries;
+    stream << entries.secrets << entries.removed;
     QByteArray nonce = randomBytes(nonceSize);
     QByteArray sealed(plain.size() + tagSize, 0);
     crypto_secretbox_easy(bytesOf(sealed), bytesOf(plain), plain.size(), bytesOf(nonce), bytesOf(key));

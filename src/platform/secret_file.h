@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 namespace tavo {
@@ -13,11 +14,23 @@ public:
 
     /// Null when there is no such entry, or the file is damaged or has lost its key.
     QString read(const QString& name) const;
+    /// Also drops the entry's removal mark.
     void write(const QString& name, const QString& secret) const;
+    /// Also drops the entry's removal mark.
     void remove(const QString& name) const;
 
+    /// Marks an entry that this file does not hold as removed, for a copy elsewhere that could not be removed yet. An
+    /// entry written here since the removal stays, unmarked: it stands in front of that copy.
+    void markRemoved(const QString& name) const;
+    bool isMarkedRemoved(const QString& name) const;
+    /// Drops the mark once no copy is left elsewhere; an entry written since stays.
+    void dropRemovalMark(const QString& name) const;
+
 private:
-    using Entries = QMap<QString, QString>;
+    struct Entries {
+        QMap<QString, QString> secrets;
+        QSet<QString> removed;
+    };
 
     Entries load() const;
     void store(const Entries& entries) const;

@@ -36,13 +36,26 @@ Task<bool> succeeds(QKeychain::Job* job) {
     co_return job->error() == QKeychain::NoError;
 }
 
+/// True once the keyring holds no copy of the entry.
+Task<bool> deletedFromKeyring(const QString& name) {
+    if (!keyringMayRun())
+        co_return false;
+    co_return co_await succeeds(keyringJob<QKeychain::DeletePasswordJob>(name));
+}
+
 } // namespace
 
-// The file holds an entry only when the keyring refused its latest write, so it is asked first.
+// The file holds an entry only when the keyring refused its latest write, so it is asked first. It marks an entry that
+// was removed while the keyring could not be reached: the keyring's copy is then deleted, never read.
 Task<QString> read(QString name) {
     const QString filed = SecretFile(dataFolder()).read(scoped(name));
     if (!filed.isNull() || !keyringMayRun())
         co_return filed;
+    if (SecretFile(dataFolder()).isMarkedRemoved(scoped(name))) {
+        if (co_await deletedFromKeyring(name))
+            SecretFile(dataFolder()).dropRemovalMark(scoped(name));
+        co_return QString();
+    }
     auto* job = keyringJob<QKeychain::ReadPasswordJob>(name);
     co_return co_await succeeds(job) ? job->textData() : QString();
 }
@@ -61,8 +74,8 @@ Task<> write(QString name, QString secret) {
 
 Task<> remove(QString name) {
     SecretFile(dataFolder()).remove(scoped(name));
-    if (keyringMayRun())
-        co_await succeeds(keyringJob<QKeychain::DeletePasswordJob>(name));
+    if (!co_await deletedFromKeyring(name))
+        SecretFile(dataFolder()).markRemoved(scoped(name));
 }
 
 } // namespace tavo::secrets

@@ -1,6 +1,7 @@
 #include "platform/data_folder.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "platform/secret_file.h"
 #include "platform/secrets.h"
 #include "support/test.h"
 
@@ -43,6 +44,22 @@ TEST(Secrets, ADamagedFileHoldsNothingAndCanBeWrittenAgain) {
     EXPECT_TRUE(finish(secrets::read("a")).isNull());
     finish(secrets::write("a", "2"));
     EXPECT_EQ(finish(secrets::read("a")), "2");
+}
+
+TEST(Secrets, ARemovalMarkGivesWayToAnEntryWrittenSince) {
+    const SecretFile file(dataFolder());
+    file.write("a", "old");
+    file.remove("a");
+    file.markRemoved("a");
+    EXPECT_TRUE(file.isMarkedRemoved("a"));
+    EXPECT_TRUE(file.read("a").isNull());
+
+    file.write("a", "new");
+    EXPECT_FALSE(file.isMarkedRemoved("a"));
+    // A removal that began before that write and could not reach the keyring ends after it.
+    file.markRemoved("a");
+    EXPECT_EQ(file.read("a"), "new");
+    EXPECT_FALSE(file.isMarkedRemoved("a"));
 }
 
 } // namespace tavo::test

@@ -52,25 +52,26 @@ public:
     }
 
     ~SessionBus() {
-        for (QProcess* process : {&keyring_, &bus_}) {
-            process->terminate();
-            if (!process->waitForFinished(5'000))
-                process->kill();
-            process->waitForFinished();
-        }
+        for (QProcess* process : {&keyring_, &bus_})
+            stop(*process);
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
-    /// Creates the login keyring with this password, unlocks it and waits until it serves.
+    /// Creates the login keyring with this password, or opens the one it made before, unlocks it and waits until it
+    /// serves.
     void startKeyring(const QString& password) {
         keyring_.setProcessEnvironment(environment());
         keyring_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         keyring_.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
         keyring_.write(password.toUtf8());
         keyring_.closeWriteChannel();
-        const QDBusConnection probe = QDBusConnection::connectToBus(address_, "probe");
-        ASSERT_TRUE(eventually([&] { return probe.interface()->isServiceRegistered(secretService).value(); }));
-        QDBusConnection::disconnectFromBus("probe");
+        ASSERT_TRUE(eventually([&] { return serves(); }));
+    }
+
+    /// Its items stay on disk, in the home of this bus.
+    void stopKeyring() {
+        stop(keyring_);
+        ASSERT_TRUE(eventually([&] { return !serves(); }));
     }
 
     /// What another client of the Secret Service finds for the entry; null when there is none.
@@ -86,7 +87,9 @@ public:
     /// Where the keyring keeps its files, outside the data folder.
     QString path(const QString& name) const { return root_.filePath(name); }
 
-private:
+    QString address() const { return address_; }
+
+    /// That of a program of this session.
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", path("home"));
@@ -98,6 +101,21 @@ private:
         if (!address_.isEmpty())
             environment.insert("DBUS_SESSION_BUS_ADDRESS", address_);
         return environment;
+    }
+
+private:
+    static void stop(QProcess& process) {
+        process.terminate();
+        if (!process.waitForFinished(5'000))
+            process.kill();
+        process.waitForFinished();
+    }
+
+    bool serves() const {
+        const QDBusConnection probe = QDBusConnection::connectToBus(address_, "probe");
+        const bool registered = probe.interface()->isServiceRegistered(secretService).value();
+        QDBusConnection::disconnectFromBus("probe");
+        return registered;
     }
 
     QTemporaryDir root_;
@@ -153,6 +171,8 @@ TEST_F(Keyring, HoldsThePasswordAndNoFileOfTheDataFolderDoes) {
     finish(secrets::remove("13800000001"));
     EXPECT_TRUE(bus().lookUp(key).isNull());
     EXPECT_TRUE(finish(secrets::read("13800000001")).isNull());
+    finish(secrets::remove("13800000002"));
+    EXPECT_FALSE(QFile::exists(dataFolder() + "/secrets.bin")) << "a removal that the keyring took needs no file";
 }
 
 TEST_F(Keyring, TakesOverFromTheFileOnceItRuns) {
@@ -175,6 +195,75 @@ TEST_F(Keyring, WithoutASecretServiceOnTheBusTheEncryptedFileHoldsIt) {
     finish(secrets::remove("a"));
     EXPECT_TRUE(finish(secrets::read("a")).isNull());
 }
+
+/// Runs the credential store of this data folder in a process of its own, which meets the keyring for the first time,
+/// on the bus at the address.
+void inAnotherProcess(const SessionBus& bus, const QString& busAddress, const QStringList& arguments) {
+    QProcessEnvironment environment = bus.environment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QCoreApplication::applicationDirPath() + "/test_secrets", QStringList{dataFolder()} + arguments);
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(process.exitCode(), 0) << "test_secrets " << arguments.join(' ').toStdString();
+}
+
+struct Unreachable {
+    const char* name;
+    QString (*address)(const SessionBus& bus);
+};
+
+void PrintTo(const Unreachable& unreachable, std::ostream* out) {
+    *out << unreachable.name;
+}
+
+/// A password in the keyring is removed while no keyring answers; then the keyring is back. This process meets the
+/// keyring only then: a client of Secret Service keeps its session past a restart of the keyring, and fails on it.
+class RemovedWhileNoKeyringAnswers : public Keyring, public testing::WithParamInterface<Unreachable> {
+protected:
+    void SetUp() override {
+        Keyring::SetUp();
+        if (IsSkipped())
+            return;
+        bus().startKeyring("keyring-password");
+        inAnotherProcess(bus(), bus().address(), {"write", "13800000001", "old-password"});
+        ASSERT_EQ(bus().lookUp(key), "old-password");
+        bus().stopKeyring();
+        inAnotherProcess(bus(), GetParam().address(bus()), {"remove", "13800000001"});
+        bus().startKeyring("keyring-password");
+        ASSERT_EQ(bus().lookUp(key), "old-password") << "the keyring has kept its copy";
+    }
+
+    const QString key = deviceId() + "/13800000001";
+};
+
+TEST_P(RemovedWhileNoKeyringAnswers, TheKeyringsCopyIsDeletedAtTheNextReadAndNeverReturned) {
+    EXPECT_EQ(finish(secrets::read("13800000001")), QString());
+    EXPECT_EQ(bus().lookUp(key), QString());
+    EXPECT_EQ(finish(secrets::read("13800000001")), QString());
+    EXPECT_EQ(filesHolding(dataFolder(), "old-password"), QStringList());
+
+    finish(secrets::write("13800000001", "new-password"));
+    EXPECT_EQ(bus().lookUp(key), "new-password");
+    EXPECT_EQ(finish(secrets::read("13800000001")), "new-password");
+}
+
+TEST_P(RemovedWhileNoKeyringAnswers, AWriteReplacesTheKeyringsCopyAndIsReadBack) {
+    finish(secrets::write("13800000001", "new-password"));
+    EXPECT_EQ(bus().lookUp(key), "new-password");
+    EXPECT_EQ(finish(secrets::read("13800000001")), "new-password");
+    EXPECT_EQ(bus().lookUp(key), "new-password");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RemovedWhileNoKeyringAnswers,
+    testing::Values(Unreachable{"NoSecretServiceOnTheBus", [](const SessionBus& bus) { return bus.address(); }},
+                    Unreachable{"NoBusAtTheAddress",
+                                [](const SessionBus& bus) { return "unix:path=" + bus.path("run/nowhere"); }},
+                    Unreachable{"NoSessionBus", [](const SessionBus&) { return QString("disabled:"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tavo::test

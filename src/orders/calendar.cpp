@@ -2,6 +2,8 @@
 
 #include "orders/calendar_data.h"
 
+#include <QQuickItem>
+
 namespace tavo {
 
 Calendar::Calendar(const ui::Item& grid, bool 主, const ui::Label& title)
@@ -47,11 +49,54 @@ void Calendar::RefreshDays() {
     const DateTime today = DateTime::today();
     const int month = m_selectDT.month();
     redrawing(days.front());
-    for (int index = 0; const DateTime day : days) {
-        DMY& cell = _daysPool[index++];
-        m_RefreshDaysEvent(cell, day);
-        cell.SetDay(day, today, day.month() == month ? 当月 : 非当月, 当日显示文字);
-        cell.setSelected(selectable_ && day == m_selectDT);
+    std::array<DayLook, CalendarData::gridDays> looks;
+    for (int place = 0; place < CalendarData::gridDays; ++place) {
+        DayLook& look = looks[place];
+        look.date = days[place];
+        look.today = look.date == today;
+        look.title = look.today && !当日显示文字.isEmpty() ? 当日显示文字 : QString::number(look.date.day());
+        look.subtitle = DMY::Get农历(look.date);
+        look.ink = look.date.month() == month ? 当月 : 非当月;
+        m_RefreshDaysEvent(look.schedules, look.date);
+    }
+    const auto cells = cellsFor(looks);
+    for (int place = 0; place < CalendarData::gridDays; ++place) {
+        cells[place]->SetDay(place, looks[place]);
+        cells[place]->setSelected(selectable_ && looks[place].date == m_selectDT);
+    }
+    keepReadingOrder(cells);
+}
+
+/// A day that some cell shows already stays in it, and moves with it. Each other day goes to the cell that shares the
+/// most of its texts: day numbers, lunar days and counts come back from month to month.
+std::array<DMY*, CalendarData::gridDays> Calendar::cellsFor(const std::array<DayLook, CalendarData::gridDays>& looks) {
+    const DateTime first = looks.front().date;
+    std::array<DMY*, CalendarData::gridDays> cells{};
+    std::vector<DMY*> others;
+    for (DMY& cell : _daysPool) {
+        const int place = first.daysTo(cell.date());
+        const bool stays = place >= 0 && place < CalendarData::gridDays && looks[place].date == cell.date();
+        (stays ? cells[place] : others.emplace_back()) = &cell;
+    }
+    for (int place = 0; place < CalendarData::gridDays; ++place) {
+        if (cells[place])
+            continue;
+        const DayLook& look = looks[place];
+        const auto best = std::ranges::max_element(others, {}, [&](const DMY* cell) { return cell->likeness(look); });
+        cells[place] = *best;
+        others.erase(best);
+    }
+    return cells;
+}
+
+/// Screen readers go through the cells in the order of the grid's children.
+void Calendar::keepReadingOrder(const std::array<DMY*, CalendarData::gridDays>& cells) {
+    for (int place = 1; place < CalendarData::gridDays; ++place) {
+        QQuickItem* cell = cells[place]->button().quickItem();
+        QQuickItem* before = cells[place - 1]->button().quickItem();
+        const QList<QQuickItem*>& order = cell->parentItem()->childItems();
+        if (order.indexOf(cell) != order.indexOf(before) + 1)
+            cell->stackAfter(before);
     }
 }
 

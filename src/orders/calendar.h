@@ -2,6 +2,7 @@
 #pragma once
 
 #include "orders/calendar_cell.h"
+#include "orders/calendar_data.h"
 #include "platform/event.h"
 
 namespace tavo {
@@ -17,8 +18,8 @@ public:
 
     /// Raised with the grid's first day, before the days are drawn.
     Event<DateTime> redrawing;
-    /// Raised for each day just before it is drawn.
-    Event<DMY&, DateTime> m_RefreshDaysEvent;
+    /// Raised for each day before the days are drawn, to give the codes of its schedules.
+    Event<QStringList&, DateTime> m_RefreshDaysEvent;
     /// A day has become the selection.
     Event<DateTime> m_onDayClickEvent;
     /// A day was tapped, be it the selected one.
@@ -51,6 +52,8 @@ public:
 private:
     void generate(std::vector<DMY>& pool, const QString& area, int count, void (Calendar::*tapped)(DateTime));
     void RefreshDays();
+    std::array<DMY*, CalendarData::gridDays> cellsFor(const std::array<DayLook, CalendarData::gridDays>& looks);
+    static void keepReadingOrder(const std::array<DMY*, CalendarData::gridDays>& cells);
     void refreshMonthsOrYears();
     void step(int direction);
     void tapDay(DateTime day);

@@ -5,23 +5,44 @@
 
 namespace tavo {
 
-void DMY::Add档期(const QString& 档期唯一码) {
-    if (!当日档期.contains(档期唯一码))
-        当日档期 << 档期唯一码;
+void DMY::SetDay(int place, const DayLook& look) {
+    const bool fresh = !shown_;
+    const auto differs = [&](auto DayLook::* field) { return fresh || (*shown_).*field != look.*field; };
+    const auto orders = static_cast<int>(look.schedules.size());
+    const bool ordersDiffer = fresh || shown_->schedules.size() != look.schedules.size();
+    if (std::exchange(place_, place) != place)
+        cell_.set("place", place);
+    if (fresh || date_ != look.date) {
+        const DateTime::Fields fields = look.date.fields();
+        cell_.setName(QDate(fields.year, fields.month, fields.day).toString(Qt::ISODate));
+    }
+    if (differs(&DayLook::title))
+        cell_.set("title", look.title);
+    if (differs(&DayLook::subtitle))
+        cell_.set("subtitle", look.subtitle);
+    if (differs(&DayLook::today))
+        cell_.set("today", look.today);
+    if (differs(&DayLook::ink))
+        cell_.set("ink", look.ink);
+    if (ordersDiffer) {
+        cell_.set("orders", orders);
+        cell_.set("badgeColor", Config::档期日程颜色(orders));
+    }
+    date_ = look.date;
+    当日档期 = look.schedules;
+    shown_ = look;
 }
 
-void DMY::SetDay(DateTime dateTime, DateTime today, const QColor& fontColor, const QString& 今日显示) {
-    date_ = dateTime;
-    const DateTime::Fields fields = date_.fields();
-    const QDate day(fields.year, fields.month, fields.day);
-    const bool isToday = date_ == today;
-    cell_.setName(day.toString(Qt::ISODate));
-    cell_.set("title", isToday && !今日显示.isEmpty() ? 今日显示 : QString::number(fields.day));
-    cell_.set("subtitle", 农历Of(day));
-    cell_.set("today", isToday);
-    cell_.set("ink", fontColor);
-    cell_.set("orders", Get当日档期数());
-    cell_.set("badgeColor", Config::档期日程颜色(Get当日档期数()));
+int DMY::likeness(const DayLook& look) const {
+    if (!shown_)
+        return 0;
+    return (shown_->title == look.title) + (shown_->subtitle == look.subtitle) +
+           (shown_->schedules.size() == look.schedules.size());
+}
+
+void DMY::setSelected(bool selected) {
+    if (std::exchange(selected_, selected) != selected)
+        cell_.set("selected", selected);
 }
 
 void DMY::SetMonth(DateTime dateTime, E_DisplayType displayType) {

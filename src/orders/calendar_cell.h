@@ -4,9 +4,22 @@
 #include "platform/date_time.h"
 #include "toolkit/controls.h"
 
+#include <QColor>
+
 namespace tavo {
 
 enum class E_DisplayType { Standard, Chinese };
+
+/// What a day's cell shows.
+struct DayLook {
+    DateTime date;
+    QString title;
+    QString subtitle;
+    QColor ink;
+    bool today = false;
+    /// The codes of the day's schedules.
+    QStringList schedules;
+};
 
 /// Stands behind a `CalendarCell`.
 class DMY {
@@ -16,18 +29,19 @@ public:
     /// The codes of the day's schedules.
     QStringList 当日档期;
 
-    void Add档期(const QString& 档期唯一码);
-    void 清空档期日期() { 当日档期.clear(); }
     int Get当日档期数() const { return static_cast<int>(当日档期.size()); }
 
     DateTime date() const { return date_; }
     const ui::Button& button() const { return cell_; }
 
-    /// Today shows `今日显示`, if there is one, in place of its number.
-    void SetDay(DateTime dateTime, DateTime today, const QColor& fontColor, const QString& 今日显示);
+    /// Shows the day at the grid's place. Only what the cell does not show yet is set, since each text set is laid
+    /// out anew.
+    void SetDay(int place, const DayLook& look);
+    /// How many of the day's texts this cell shows already.
+    int likeness(const DayLook& look) const;
     void SetMonth(DateTime dateTime, E_DisplayType displayType);
     void SetYear(DateTime dateTime);
-    void setSelected(bool selected) const { cell_.set("selected", selected); }
+    void setSelected(bool selected);
 
     /// What stands under a day's number: its festival, its solar term or else its lunar day.
     static QString Get农历(DateTime date);
@@ -37,6 +51,10 @@ private:
 
     ui::Button cell_;
     DateTime date_;
+    /// What the cell shows, once it has shown a day.
+    std::optional<DayLook> shown_;
+    int place_ = -1;
+    bool selected_ = false;
 };
 
 } // namespace tavo

@@ -52,10 +52,9 @@ void 滑动日历::初始化日历对档期的显示(Calendar& calendar) {
     const Lifetime& owner = 滑动日期父对象.lifetime();
     const auto codes = std::make_shared<CodesByDay>();
     calendar.redrawing.listen(owner, [codes](DateTime firstDay) { *codes = schedulesOfGrid(firstDay); });
-    calendar.m_RefreshDaysEvent.listen(owner, [codes](DMY& cell, DateTime day) {
-        cell.清空档期日期();
-        for (const QString& code : (*codes)[day])
-            cell.Add档期(code);
+    calendar.m_RefreshDaysEvent.listen(owner, [codes](QStringList& schedules, DateTime day) {
+        if (const auto found = codes->find(day); found != codes->end())
+            schedules = found->second;
     });
 }
 

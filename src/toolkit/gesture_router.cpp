@@ -235,7 +235,8 @@ QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
     if (item->clip() && !inside)
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
-    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
+        std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
         if (QQuickItem* found = itemAt(*child, point))
             return found;

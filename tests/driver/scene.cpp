@@ -117,7 +117,9 @@ QStringList textsWithin(QQuickItem* root) {
 
 bool reachable(QQuickItem* item) {
     const QQuickItem* hit = ui::Window::instance().gestures().itemAt(centreOf(item));
-    if (!hit || !item->isEnabled())
+    // A label within the control that takes its taps may be disabled, which keeps it out of the search for that
+    // control.
+    if (!hit || !(item->isEnabled() || (showsText(item) && hit->isAncestorOf(item))))
         return false;
     const bool blocked = hit->property("stopsGestures").toBool() && hit->inherits("QQuickMouseArea") && hit->z() > 0;
     // A label may lie over the card that takes its taps, and not within it.

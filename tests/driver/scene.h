@@ -20,7 +20,7 @@ QString textOf(const QQuickItem* item);
 /// The texts that are shown within an object, or on the whole screen, in reading order.
 QStringList textsWithin(QQuickItem* root = nullptr);
 
-/// Whether a finger at the object's centre would land on it, and it is enabled.
+/// Whether a finger at the object's centre would land on it, and it is enabled or a label of the control there.
 bool reachable(QQuickItem* item);
 
 /// Scrolls whatever the object lies in until its centre is in view.

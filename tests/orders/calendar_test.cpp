@@ -1,8 +1,13 @@
+#include "data/game_manager.h"
+#include "driver/scene.h"
 #include "journey/journey.h"
 #include "orders/calendar_data.h"
 #include "orders/order_page.h"
 #include "orders/year_month_picker.h"
 #include "shell/time_picker.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
 
 namespace tavo::test {
 namespace {
@@ -47,6 +52,75 @@ TEST_F(Calendars, OnlyAFarOrFastHorizontalSwipeTurnsTheMonth) {
     user.drag("Container", {0.6 * half, 0}, 32ms);
     EXPECT_TRUE(user.has("Calendar2 > 2024-03-30", "selected", true));
     EXPECT_EQ(user.text("标题时间"), "2024年3月");
+}
+
+/// The day cells of the month in view, in the order of the grid's children.
+QList<QQuickItem*> dayCells() {
+    return scene::find("Calendar2 > 日期格").value(0)->childItems();
+}
+
+TEST_F(Calendars, ATurnedMonthShowsEachDayInItsPlaceAndLaysOutFewTextsAnew) {
+    Device& user = logIn();
+    const std::map<DateTime, int> orders{{{2024, 4, 3}, 2}, {{2024, 4, 12}, 1}, {{2024, 5, 6}, 1}, {{2024, 2, 27}, 3}};
+    for (const auto& [day, count] : orders) {
+        for (int order = 0; order < count; ++order) {
+            const auto schedule = std::make_shared<档期信息>();
+            schedule->档期办事日期 = day;
+            saveInfo().总档期.push_back(schedule);
+        }
+    }
+    user.tap("订单");
+    const auto expectGrid = [&](DateTime selected) {
+        const auto days = CalendarData::Days(selected);
+        const QList<QQuickItem*> cells = dayCells();
+        ASSERT_EQ(cells.size(), CalendarData::gridDays);
+        for (int place = 0; place < CalendarData::gridDays; ++place) {
+            const QQuickItem& cell = *cells[place];
+            const DateTime day = days[place];
+            const auto found = orders.find(day);
+            EXPECT_EQ(cell.objectName(), day.toString("yyyy-MM-dd"));
+            EXPECT_EQ(cell.property("place").toInt(), place) << qPrintable(cell.objectName());
+            EXPECT_EQ(cell.property("title").toString(),
+                      day == DateTime(2024, 3, 31) ? "今" : QString::number(day.day()));
+            EXPECT_EQ(cell.property("subtitle").toString(), DMY::Get农历(day));
+            EXPECT_EQ(cell.property("orders").toInt(), found == orders.end() ? 0 : found->second);
+            EXPECT_EQ(cell.property("selected").toBool(), day == selected) << qPrintable(cell.objectName());
+        }
+    };
+    std::vector<std::unique_ptr<QSignalSpy>> texts;
+    for (QQuickItem* cell : dayCells()) {
+        for (QQuickItem* part : cell->findChildren<QQuickItem*>()) {
+            if (part->inherits("QQuickText"))
+                texts.push_back(std::make_unique<QSignalSpy>(part, SIGNAL(textChanged(QString))));
+        }
+    }
+    const auto laidOut = [&] {
+        qsizetype count = 0;
+        for (const auto& spy : texts) {
+            count += spy->size();
+            spy->clear();
+        }
+        return count;
+    };
+
+    const double half = screenSize().width() / 2.0;
+    user.drag("Container", {-0.95 * half, 0});
+    user.settle();
+    expectGrid({2024, 4, 30});
+    // The week that both months show keeps its cells, and most day numbers of the other 35 days come back: mainly
+    // their lunar days are laid out anew, where nearly all 84 numbers and lunar days used to be.
+    constexpr int fewTexts = 35 + 15;
+    EXPECT_LE(laidOut(), fewTexts);
+    user.drag("Container", {-0.95 * half, 0});
+    user.settle();
+    expectGrid({2024, 5, 30});
+    user.drag("Container", {0.95 * half, 0});
+    user.settle();
+    expectGrid({2024, 4, 30});
+    laidOut();
+    user.tap("跳转至今日");
+    expectGrid({2024, 3, 31});
+    EXPECT_LE(laidOut(), fewTexts);
 }
 
 TEST_F(Calendars, AGreyDayOrThePickerLeadsToAnotherMonth) {

@@ -1,5 +1,6 @@
 // A day with its lunar subtitle and the count of its orders, or a month or a year. A grid has 42: it is kept light,
 // so it stands on the bare button and draws its own pressed look, where a `Tappable` would make a background to drop.
+// Its parts are disabled, which keeps them out of the search for what a finger touches: only the cell takes input.
 import QtQuick
 import QtQuick.Templates as T
 
@@ -21,7 +22,8 @@ T.AbstractButton {
     focusPolicy: Qt.ClickFocus
     hoverEnabled: false
     Accessible.role: Accessible.Button
-    Accessible.name: text || objectName
+    // A day is named by its date; a month or a year has no name but its title.
+    Accessible.name: objectName || title
 
     Rectangle {
         id: plate
@@ -30,13 +32,16 @@ T.AbstractButton {
         width: Math.min(control.width - 6, 60)
         height: control.height - 4
         radius: 12
+        enabled: false
         visible: control.selected || control.today || control.down
         color: control.selected ? Theme.accent : control.down ? Theme.well : Theme.tint
     }
     Text {
         id: number
         objectName: "Text"
-        y: (control.height - (lunar.text ? 41 : 24)) / 2
+        enabled: false
+        // By its width, since reading the subtitle itself would make a string for the script engine at every turn.
+        y: (control.height - (lunar.implicitWidth > 0 ? 41 : 24)) / 2
         width: control.width
         horizontalAlignment: Text.AlignHCenter
         textFormat: Text.PlainText
@@ -47,6 +52,7 @@ T.AbstractButton {
     Text {
         id: lunar
         objectName: "农历"
+        enabled: false
         y: number.y + 23
         width: control.width
         horizontalAlignment: Text.AlignHCenter
@@ -58,6 +64,7 @@ T.AbstractButton {
     Rectangle {
         id: badge
         objectName: "单量"
+        enabled: false
         x: plate.x + plate.width - width + 3
         width: control.orders > 99 ? 24 : 17
         height: 17

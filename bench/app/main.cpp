@@ -27,7 +27,8 @@ constexpr Measure measures[] = {
     {"orders.scroll_p99_ms", 6.9, ordersScroll},
     {"orders.open_detail_p95_ms", 16.7, openDetail},
     {"load.login_vs_fetch", 2.0, loginAgainstFetch, 5},
-    {"pages.open_p95_ms", 16.7, openPages},
+    {"pages.open_p95_ms", 8.3, openPages},
+    {"pages.open_slowest_ms", 16.7, openSlowestPage},
     {"memory.growth_percent", 5, memoryGrowth},
 };
 

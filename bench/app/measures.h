@@ -28,6 +28,9 @@ double openDetail(LargeDemo& demo);
 /// Those that no short way leads to are opened by a call. Left out are the video viewer and the video's cover picker.
 double openPages(LargeDemo& demo);
 
+/// The median of the same samples for the page whose median is the highest; pages are told apart by their template.
+double openSlowestPage(LargeDemo& demo);
+
 /// Real time from the arrival of the login reply to the first frame that lists the plans, drawing included. It is
 /// divided by the time for making the same script requests one after another and parsing each with `QJsonDocument`.
 double loginAgainstFetch(LargeDemo& demo);

@@ -16,6 +16,8 @@
 #include "services/demo/demo.h"
 #include "shell/crop_page.h"
 
+#include <map>
+
 namespace tavo::bench {
 namespace {
 
@@ -67,6 +69,7 @@ public:
     }
 
     std::vector<double> times;
+    std::map<QString, std::vector<double>> timesByPage;
 
 private:
     void time(const std::function<void(Stopwatch&)>& opening) {
@@ -79,6 +82,7 @@ private:
             throw Error("No page opened");
         explain(page->root().name(), watch.total());
         times.push_back(watch.total());
+        timesByPage[page->root().name()].push_back(watch.total());
     }
 
     LargeDemo& demo_;
@@ -101,9 +105,7 @@ std::vector<Action> remotePages() {
     };
 }
 
-} // namespace
-
-double openPages(LargeDemo& demo) {
+Tour walkAll(LargeDemo& demo) {
     demo.logIn();
     Tour tour(demo);
     for (int round = 0; round < rounds; ++round) {
@@ -115,7 +117,20 @@ double openPages(LargeDemo& demo) {
             tour.closeAll();
         }
     }
-    return percentile(tour.times, 95);
+    return tour;
+}
+
+} // namespace
+
+double openPages(LargeDemo& demo) {
+    return percentile(walkAll(demo).times, 95);
+}
+
+double openSlowestPage(LargeDemo& demo) {
+    double slowest = 0;
+    for (const auto& [page, times] : walkAll(demo).timesByPage)
+        slowest = std::max(slowest, percentile(times, 50));
+    return slowest;
 }
 
 } // namespace tavo::bench

@@ -9,6 +9,13 @@ bool showsLikes(卡片位置 position) {
     return position == 卡片位置::档期页面 || position == 卡片位置::点赞记录;
 }
 
+/// Only the link page marks the order that is linked, so only its cards carry the mark.
+QString templateOf(卡片位置 position) {
+    if (showsLikes(position))
+        return "主页订单/点赞卡片";
+    return position == 卡片位置::关联档期 ? "主页订单/关联订单卡片" : "主页订单/订单卡片";
+}
+
 } // namespace
 
 订单卡片::订单卡片(const ui::Item& parent, i接口_获取List档期信息* owner, 卡片位置 position)
@@ -17,7 +24,7 @@ bool showsLikes(卡片位置 position) {
 }
 
 订单卡片::订单卡片(const ui::Item& parent, 卡片位置 position, UI缩略图缓存* thumbnails)
-    : Cell(parent, showsLikes(position) ? "主页订单/点赞卡片" : "主页订单/订单卡片") {
+    : Cell(parent, templateOf(position)) {
     if (showsLikes(position))
         likes_.emplace(root(), thumbnails);
     face_.进入档期详情.onClick([this] { tapped(); });

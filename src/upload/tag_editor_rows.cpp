@@ -9,6 +9,10 @@
 namespace tavo {
 namespace {
 
+const BuiltInTagType* builtInCategory(int business, int id) {
+    return business == weddingBusiness ? builtInTagType(id) : nullptr;
+}
+
 bool mayEditTags() {
     if (GameManager::Sl实例->Get企业编辑素材权限())
         return true;
@@ -91,21 +95,27 @@ void 业务模板::删除func() {
         [this] { appLifetime().start(deleteBusiness(key_, page_.guard([&page = page_] { page.redraw(); }))); });
 }
 
+// A built-in category comes without the tools that it could not use.
 大类型::大类型(const ui::Item& parent, 标签修改页面& page, int 当前业务, int 标签ID)
-    : Component(parent, "我的页面/我的上传/大类型"), page_(page), business_(当前业务), id_(标签ID) {
+    : Component(parent,
+                builtInCategory(当前业务, 标签ID) ? "我的页面/我的上传/默认大类型" : "我的页面/我的上传/大类型"),
+      page_(page),
+      business_(当前业务),
+      id_(标签ID) {
     const auto category = taxonomy::category(business_, id_);
-    const BuiltInTagType* 官方 = business_ == weddingBusiness ? builtInTagType(id_) : nullptr;
+    const BuiltInTagType* 官方 = builtInCategory(business_, id_);
     root().setName(官方 ? 官方->name : QString::number(id_));
-    root().set("builtIn", 官方 != nullptr);
     name.setText(category->显示标签类型名);
     创建子集((官方 ? 官方->withValues(GameManager::Sl实例->Cfg.*官方->presets) : category)->标签内容s, 官方);
 
     bindVisibility(显示, category->标签可见, [this](bool visible) {
         change([&](标签信息& record) { return std::exchange(record.标签可见, visible) != visible; });
     });
-    编辑.onClick([this] { 打开修改_大类型(); });
-    删除.onClick([this] { 打开删除_大类型(); });
-    加号.onClick([this] { 打开新建_内容(); });
+    if (官方)
+        return;
+    ui::Button(child("编辑")).onClick([this] { 打开修改_大类型(); });
+    ui::Button(child("删除")).onClick([this] { 打开删除_大类型(); });
+    ui::Button(child("加号")).onClick([this] { 打开新建_内容(); });
 }
 
 bool 大类型::change(const std::function<bool(标签信息&)>& edit) {

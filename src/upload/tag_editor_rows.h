@@ -47,9 +47,6 @@ private:
     void deleteValue(int id, const ui::Item& chip);
 
     ui::Label name = child("name");
-    ui::Button 删除 = child("删除");
-    ui::Button 编辑 = child("编辑");
-    ui::Button 加号 = child("加号");
     ui::Toggle 显示 = child("显示");
     ui::Item ALL子标签 = child("ALL子标签");
 

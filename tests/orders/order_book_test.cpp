@@ -6,6 +6,10 @@
 #include "orders/likes_records_page.h"
 #include "orders/link_order_page.h"
 #include "orders/order_journey.h"
+#include "toolkit/window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 namespace {
@@ -191,6 +195,20 @@ TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
     user.tap("想要");
     EXPECT_TRUE(user.misses("关联订单"));
     EXPECT_EQ(picked, QStringList{wanted});
+}
+
+// The mark would stay hidden on every other list, whose cards are made by the dozen.
+TEST_F(OrderBook, OnlyTheLinkPagesCardsCarryTheLinkedMark) {
+    Device& user = logIn(demo::owner);
+    const QString current = listOrder("现在", DateTime::today(), 0, demo::owner).code();
+    const auto marks = [] {
+        return ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("当前档期").size();
+    };
+    openPage<我的订单四个客户类型>(0);
+    ASSERT_TRUE(user.sees("订单卡片 > 现在"));
+    EXPECT_EQ(marks(), 0);
+    openPage<关联订单档期>(saveInfo().总档期.find(current), [](auto) {});
+    EXPECT_TRUE(user.sees("订单卡片#0 > 当前档期"));
 }
 
 TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {

@@ -1,8 +1,12 @@
 #include "data/plan_overrides.h"
 #include "platform/json/json.h"
+#include "toolkit/window.h"
 #include "upload/tag_editor.h"
 #include "upload/taxonomy.h"
 #include "upload_journey.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 namespace {
@@ -50,6 +54,21 @@ TEST_F(TagEditor, ANewBusinessWithItsTagsTakesAPlanAndAFourthIsRefused) {
     ASSERT_TRUE(uploads("松鹤延年"));
     EXPECT_EQ(stored("松鹤延年")->code(), "1/0");
     EXPECT_EQ(planNamed("松鹤延年")->自定义标签, (TagChoices{{0, {1}}}));
+}
+
+TEST_F(TagEditor, BuiltInCategoriesComeWithoutTheToolsTheyCouldNotUse) {
+    Device& user = logIn();
+    open(user);
+    ASSERT_TRUE(user.sees("展开"));
+    int builtIn = 0;
+    for (const QQuickItem* card : ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>()) {
+        if (card->property("builtIn").toBool()) {
+            ++builtIn;
+            for (const char* tool : {"加号", "编辑", "删除"})
+                EXPECT_FALSE(card->findChild<QQuickItem*>(tool)) << qPrintable(card->objectName()) << " " << tool;
+        }
+    }
+    EXPECT_GT(builtIn, 0);
 }
 
 TEST_F(TagEditor, DeletionsReachThePlans) {

@@ -30,12 +30,11 @@ Tappable {
 
         Divider { width: parent.width; visible: control.divided }
         Caption { id: caption; width: 64; height: parent.height; size: 14; text: control.text }
-        Icon {
+        // Made only for a row that leads somewhere.
+        Loader {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            visible: control.chevron
-            name: "chevron_right"
-            size: 22
-            color: Theme.faint
+            active: control.chevron
+            sourceComponent: Icon { name: "chevron_right"; size: 22; color: Theme.faint }
         }
     }
     leftPadding: 64

@@ -25,12 +25,12 @@ Tappable {
         anchors.centerIn: parent
         spacing: 4
 
-        Icon {
+        // Made only for a button with an icon.
+        Loader {
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.glyph
-            name: control.glyph
-            size: control.size + 3
-            color: control.textColor
+            visible: active
+            active: control.glyph !== ""
+            sourceComponent: Icon { name: control.glyph; size: control.size + 3; color: control.textColor }
         }
         Label {
             id: label

@@ -35,7 +35,13 @@ T.TextField {
         border.width: control.activeFocus && !control.readOnly ? 1 : 0
         border.color: Theme.accent
 
-        Icon { x: 13; anchors.verticalCenter: parent.verticalCenter; name: control.glyph; size: 19; color: Theme.secondary }
+        // Made only for a field that has an icon: most have none, and each would cost as much as a label.
+        Loader {
+            x: 13
+            anchors.verticalCenter: parent.verticalCenter
+            active: control.glyph !== ""
+            sourceComponent: Icon { name: control.glyph; size: 19; color: Theme.secondary }
+        }
     }
 
     Label {

@@ -31,5 +31,11 @@ Tappable {
         color: Theme.accent
         visible: control.checked
     }
-    Badge { x: label.x + label.width - 2; y: 3; text: control.badge; visible: control.badge > 0 }
+    // Made only once there is a count to show.
+    Loader {
+        x: label.x + label.width - 2
+        y: 3
+        active: control.badge > 0
+        sourceComponent: Badge { text: control.badge }
+    }
 }

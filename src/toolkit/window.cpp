@@ -3,13 +3,24 @@
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 namespace tavo::ui {
 namespace {
 
 constexpr QSize smallestSize{320, 360};
+
+/// The icon font comes in several formats, and the system may offer a compressed web one first, which takes longer to
+/// open than the whole first frame takes to lay out. Its TrueType file, when there is one, takes the family over.
+void preferTrueTypeIcons() {
+    const QString file = QStandardPaths::locate(QStandardPaths::FontsLocation,
+                                                "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+    if (!file.isEmpty())
+        QFontDatabase::families(), QFontDatabase::addApplicationFont(file);
+}
 
 Window* current = nullptr;
 
@@ -20,6 +31,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()), window_(st
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
     engine_->addImportPath("qrc:/");
+    preferTrueTypeIcons();
 
     window_->setMinimumSize(smallestSize.boundedTo(size));
     window_->resize(size);

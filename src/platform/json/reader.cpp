@@ -107,11 +107,23 @@ bool Reader::skipWord(std::string_view word) {
 }
 
 void Reader::expect(char mark) {
-    inText([this, mark](auto& in) {
-        if (peekIn(in) != mark)
-            fail(in.at == in.end ? "文本不完整" : "意外的字符");
-        ++in.at;
-    });
+    inText([this, mark](auto& in) { expectIn(in, mark); });
+}
+
+template <typename Unit>
+void Reader::expectIn(Text<Unit>& in, char mark) {
+    if (peekIn(in) != mark)
+        fail(in.at == in.end ? "文本不完整" : "意外的字符");
+    ++in.at;
+}
+
+template <typename Unit>
+bool Reader::closeIn(Text<Unit>& in, char closing) {
+    if (peekIn(in) != closing)
+        return false;
+    ++in.at;
+    --depth_;
+    return true;
 }
 
 bool Reader::atEnd() {
@@ -125,28 +137,28 @@ void Reader::expectEnd() {
 }
 
 bool Reader::atString() {
-    const char first = peek();
-    return first == '"' || first == '\'';
+    return inText([this](auto& in) {
+        const char first = peekIn(in);
+        return first == '"' || first == '\'';
+    });
 }
 
 bool Reader::open(char opening, char closing) {
-    expect(opening);
-    if (++depth_ > deepestNesting)
-        fail("嵌套过深");
-    return !close(closing);
+    return inText([this, opening, closing](auto& in) {
+        expectIn(in, opening);
+        if (++depth_ > deepestNesting)
+            fail("嵌套过深");
+        return !closeIn(in, closing);
+    });
 }
 
 bool Reader::next(char closing) {
-    if (close(closing))
-        return false;
-    expect(',');
-    return true;
-}
-
-bool Reader::close(char closing) {
-    const bool closes = inText([this, closing](auto& in) { return peekIn(in) == closing && (++in.at, true); });
-    depth_ -= closes ? 1 : 0;
-    return closes;
+    return inText([this, closing](auto& in) {
+        if (closeIn(in, closing))
+            return false;
+        expectIn(in, ',');
+        return true;
+    });
 }
 
 QString Reader::readKey() {
@@ -156,23 +168,20 @@ QString Reader::readKey() {
 }
 
 bool Reader::skipKey(const QuotedKey& key) {
-    const bool there = inText([this, &key](auto& in) {
+    return inText([this, &key](auto& in) {
         peekIn(in);
         const auto& quoted = key.in<std::remove_cvref_t<decltype(*in.at)>>();
         if (quoted.empty() || in.end - in.at < std::ssize(quoted) ||
             std::memcmp(in.at, quoted.data(), quoted.size() * sizeof(quoted[0])) != 0)
             return false;
         in.at += quoted.size();
+        expectIn(in, ':');
         return true;
     });
-    if (!there)
-        return false;
-    expect(':');
-    return true;
 }
 
 bool Reader::skipNull() {
-    return peek() == 'n' && skipWord("null");
+    return inText([this](auto& in) { return peekIn(in) == 'n' && skipWordIn(in, "null"); });
 }
 
 QByteArray Reader::readValueText() {

@@ -101,11 +101,14 @@ private:
     void expect(char mark);
     bool open(char opening, char closing);
     bool next(char closing);
-    bool close(char closing);
     std::variant<int, qint64, double> readNumber();
 
     template <typename Unit>
     char peekIn(Text<Unit>& in);
+    template <typename Unit>
+    void expectIn(Text<Unit>& in, char mark);
+    template <typename Unit>
+    bool closeIn(Text<Unit>& in, char closing);
     template <typename Unit>
     bool skipCommentIn(Text<Unit>& in);
     template <typename Unit>

@@ -44,8 +44,8 @@ std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& sch
         groupBills();
         billsGroupedAt_ = revision;
     }
-    const auto group =
-        billGroups_.find(schedule.code(), [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
+    const auto group = billGroups_.find(
+        schedule.code(), [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
     if (!group)
         return {};
     return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);

@@ -63,7 +63,7 @@ private:
     void groupBills() const;
 
     // The bill entries grouped by the schedule that they name, each group in list order.
-    mutable TextIndex billGroups_;                    ///< A group's number by its schedule's code.
+    mutable TextIndex billGroups_; ///< A group's number by its schedule's code.
     /// Each group's code, in the first of its entries: a search compares with it there, without going through the
     /// positions to the entry, one place of memory after another.
     mutable std::vector<const QString*> groupLinks_;

@@ -14,12 +14,15 @@ namespace {
 constexpr QSize smallestSize{320, 360};
 
 /// The icon font comes in several formats, and the system may offer a compressed web one first, which takes longer to
-/// open than the whole first frame takes to lay out. Its TrueType file, when there is one, takes the family over.
+/// open than the whole first frame takes to lay out. Its TrueType file, where there is one, takes the family over: it
+/// is added after the system's fonts have been listed, and the font added last stands for a family.
 void preferTrueTypeIcons() {
     const QString file = QStandardPaths::locate(QStandardPaths::FontsLocation,
                                                 "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
-    if (!file.isEmpty())
-        QFontDatabase::families(), QFontDatabase::addApplicationFont(file);
+    if (file.isEmpty())
+        return;
+    QFontDatabase::families();
+    QFontDatabase::addApplicationFont(file);
 }
 
 Window* current = nullptr;

@@ -1,9 +1,8 @@
 #include "browse/video_player.h"
 
+#include "platform/error.h"
 #include "platform/log.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
 #include <QQuickItem>
 #include <QTime>
 
@@ -31,50 +30,43 @@ void VideoPlayer::play(const QUrl& source) {
     if (source.isEmpty())
         return view_.set("failed", true);
 
-    player_ = std::make_unique<QMediaPlayer>();
-    QMediaPlayer* player = player_.get();
-    player->setAudioOutput(new QAudioOutput(player));
-    player->setVideoOutput(view_.child("画面").quickItem());
-    const auto show = [this] { showState(); };
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, player, show);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, player, show);
-    QObject::connect(player, &QMediaPlayer::durationChanged, player, show);
-    QObject::connect(player, &QMediaPlayer::positionChanged, player, show);
-    QObject::connect(player, &QMediaPlayer::errorOccurred, player, [this](QMediaPlayer::Error, const QString& why) {
+    const auto fail = [this](const QString& why) {
         logError("视频播放失败：{0}", why);
         view_.set("failed", true);
-    });
-    player->setSource(source);
-    player->play();
+    };
+    try {
+        player_ = Video::make(view_.child("画面").quickItem());
+    } catch (const std::exception& error) {
+        return fail(messageOf(error));
+    }
+    player_->changed = [this] { showState(); };
+    player_->failed = fail;
+    player_->setSource(source);
+    player_->play();
 }
 
 void VideoPlayer::close() {
-    if (!player_)
-        return;
-    player_->disconnect(player_.get());
-    player_->setSource({});
     player_.reset();
 }
 
 void VideoPlayer::togglePlaying() {
     if (player_)
-        player_->playbackState() == QMediaPlayer::PlayingState ? player_->pause() : player_->play();
+        player_->playing() ? player_->pause() : player_->play();
 }
 
 void VideoPlayer::seek(double fraction) {
     if (!player_)
         return;
-    if (player_->playbackState() == QMediaPlayer::StoppedState)
+    if (player_->stopped())
         player_->pause(); // A stopped player shows no frames.
     player_->setPosition(qRound64(fraction * static_cast<double>(player_->duration())));
 }
 
 void VideoPlayer::showState() const {
-    const QMediaPlayer::MediaStatus status = player_->mediaStatus();
     const qint64 duration = player_->duration();
     const qint64 position = std::clamp<qint64>(player_->position(), 0, std::max<qint64>(duration, 0));
-    view_.set("loading", status == QMediaPlayer::LoadingMedia || status == QMediaPlayer::StalledMedia);
-    view_.set("playing", player_->playbackState() == QMediaPlayer::PlayingState);
+    view_.set("loading", player_->loading());
+    view_.set("playing", player_->playing());
     view_.set("time", clockText(position) + " / " + clockText(duration));
     if (!timeline_.get("pressed").toBool())
         timeline_.set("value", duration > 0 ? static_cast<double>(position) / static_cast<double>(duration) : 0);

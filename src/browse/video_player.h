@@ -1,9 +1,8 @@
 // Plays a video from a file or an address, under the control of a play button and a timeline.
 #pragma once
 
+#include "platform/video.h"
 #include "toolkit/controls.h"
-
-class QMediaPlayer;
 
 namespace tavo {
 
@@ -25,7 +24,7 @@ private:
 
     ui::Item view_;
     ui::Item timeline_;
-    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<Video> player_;
 };
 
 } // namespace tavo

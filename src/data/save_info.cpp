@@ -44,9 +44,8 @@ std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& sch
         groupBills();
         billsGroupedAt_ = revision;
     }
-    const auto group = billGroups_.find(schedule.code(), [this](std::uint32_t number) -> const QString& {
-        return 总账单流水[groupedBills_[groupStarts_[number]]]->所属档期码;
-    });
+    const auto group = billGroups_.find(
+        schedule.code(), [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
     if (!group)
         return {};
     return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);
@@ -56,7 +55,8 @@ void SaveInfo::groupBills() const {
     // Counts the entries of each group first, then lays the groups out one after another.
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
     const auto count = static_cast<std::uint32_t>(总账单流水.size());
-    std::vector<std::uint32_t> firstOfGroup, groupOf(count, none);
+    std::vector<std::uint32_t> groupOf(count, none);
+    groupLinks_.clear();
     billGroups_.reset(0);
     // The entries and their links lie scattered over memory: those a little ahead are fetched meanwhile.
     constexpr std::uint32_t ahead = 16;
@@ -68,14 +68,13 @@ void SaveInfo::groupBills() const {
         const QString& link = 总账单流水[position]->所属档期码;
         if (link.isEmpty())
             continue;
-        const auto fresh = static_cast<std::uint32_t>(firstOfGroup.size());
-        groupOf[position] = billGroups_.insert(link, fresh, [&](std::uint32_t number) -> const QString& {
-            return 总账单流水[firstOfGroup[number]]->所属档期码;
-        });
+        const auto fresh = static_cast<std::uint32_t>(groupLinks_.size());
+        groupOf[position] = billGroups_.insert(
+            link, fresh, [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
         if (groupOf[position] == fresh)
-            firstOfGroup.push_back(position);
+            groupLinks_.push_back(&link);
     }
-    groupStarts_.assign(firstOfGroup.size() + 1, 0);
+    groupStarts_.assign(groupLinks_.size() + 1, 0);
     for (const std::uint32_t group : groupOf) {
         if (group != none)
             ++groupStarts_[group + 1];

@@ -63,7 +63,10 @@ private:
     void groupBills() const;
 
     // The bill entries grouped by the schedule that they name, each group in list order.
-    mutable TextIndex billGroups_;                    ///< A group's number by its schedule's code.
+    mutable TextIndex billGroups_; ///< A group's number by its schedule's code.
+    /// Each group's code, in the first of its entries: a search compares with it there, without going through the
+    /// positions to the entry, one place of memory after another.
+    mutable std::vector<const QString*> groupLinks_;
     mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
     mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;

@@ -3,13 +3,27 @@
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 
+#include <QFontDatabase>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 namespace tavo::ui {
 namespace {
 
 constexpr QSize smallestSize{320, 360};
+
+/// The icon font comes in several formats, and the system may offer a compressed web one first, which takes longer to
+/// open than the whole first frame takes to lay out. Its TrueType file, where there is one, takes the family over: it
+/// is added after the system's fonts have been listed, and the font added last stands for a family.
+void preferTrueTypeIcons() {
+    const QString file = QStandardPaths::locate(QStandardPaths::FontsLocation,
+                                                "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+    if (file.isEmpty())
+        return;
+    QFontDatabase::families();
+    QFontDatabase::addApplicationFont(file);
+}
 
 Window* current = nullptr;
 
@@ -20,6 +34,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()), window_(st
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
     engine_->addImportPath("qrc:/");
+    preferTrueTypeIcons();
 
     window_->setMinimumSize(smallestSize.boundedTo(size));
     window_->resize(size);

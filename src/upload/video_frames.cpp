@@ -3,11 +3,6 @@
 #include "platform/await.h"
 #include "platform/log.h"
 
-#include <QMediaMetaData>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
-
 #include <cmath>
 
 namespace tavo {
@@ -18,20 +13,9 @@ constexpr Duration seekLimit = 3s;
 
 } // namespace
 
-VideoFrames::VideoFrames() : sink_(std::make_unique<QVideoSink>()), player_(std::make_unique<QMediaPlayer>()) {
-    player_->setVideoSink(sink_.get());
-    // Queued, since whoever waits goes on to use the player, which must not happen within its own signals.
-    QObject::connect(
-        sink_.get(), &QVideoSink::videoFrameChanged, sink_.get(),
-        [this](const QVideoFrame& frame) {
-            if (frame.isValid())
-                arrived_.resolve();
-        },
-        Qt::QueuedConnection);
-    QObject::connect(
-        player_.get(), &QMediaPlayer::errorOccurred, sink_.get(),
-        [this](QMediaPlayer::Error, const QString& why) { arrived_.reject(std::make_exception_ptr(Error(why))); },
-        Qt::QueuedConnection);
+VideoFrames::VideoFrames() : player_(Video::make()) {
+    player_->frameArrived = [this] { arrived_.resolve(); };
+    player_->failed = [this](const QString& why) { arrived_.reject(std::make_exception_ptr(Error(why))); };
 }
 
 VideoFrames::~VideoFrames() = default;
@@ -40,7 +24,7 @@ Task<> VideoFrames::open(QString path) {
     player_->setSource(QUrl::fromLocalFile(path));
     player_->pause();
     co_await within(openingLimit, loaded());
-    if (const double rate = player_->metaData().value(QMediaMetaData::VideoFrameRate).toDouble(); rate > 0)
+    if (const double rate = player_->frameRate(); rate > 0)
         framesPerSecond_ = rate;
     takeFrame();
     if (frame_.isNull())
@@ -75,7 +59,7 @@ Task<Picture> VideoFrames::read(double fraction) {
 /// The first frame may come before the player knows the duration, and until it does it drops every seek.
 Task<> VideoFrames::loaded() const {
     co_await nextFrame();
-    while (duration() <= 0 || player_->mediaStatus() == QMediaPlayer::LoadingMedia)
+    while (duration() <= 0 || player_->loading())
         co_await delay(10ms);
 }
 
@@ -84,7 +68,7 @@ Task<> VideoFrames::nextFrame() const {
 }
 
 void VideoFrames::takeFrame() {
-    if (Picture picture = sink_->videoFrame().toImage(); !picture.isNull())
+    if (Picture picture = player_->frame(); !picture.isNull())
         frame_ = std::move(picture);
 }
 

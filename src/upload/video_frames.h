@@ -3,9 +3,7 @@
 
 #include "platform/picture.h"
 #include "platform/promise.h"
-
-class QMediaPlayer;
-class QVideoSink;
+#include "platform/video.h"
 
 namespace tavo {
 
@@ -32,8 +30,7 @@ private:
     Task<> nextFrame() const;
     void takeFrame();
 
-    std::unique_ptr<QVideoSink> sink_;
-    std::unique_ptr<QMediaPlayer> player_;
+    std::unique_ptr<Video> player_;
     Promise<> arrived_;
     Picture frame_;
     qint64 frameTime_ = 0; ///< What was last sought.

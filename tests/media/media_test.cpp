@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <link.h>
+
 namespace tavo::test {
 namespace {
 
@@ -56,6 +58,18 @@ QByteArray markedPanorama() {
     for (const Qt::GlobalColor colour : {Qt::yellow, Qt::blue, Qt::red, Qt::green, Qt::yellow})
         painter.fillRect(std::exchange(left, left + 512), 0, 512, 512, colour);
     return encodeJpeg(picture, 100);
+}
+
+bool mediaLibraryLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            *static_cast<bool*>(found) |=
+                std::string_view(library->dlpi_name).find("libQt6Multimedia.so") != std::string_view::npos;
+            return 0;
+        },
+        &found);
+    return found;
 }
 
 bool near(const QColor& a, const QColor& b) {
@@ -111,6 +125,13 @@ TEST_F(Media, AVideoStreamsOnceThenPlaysItsCopyUntilTheObjectIsReplaced) {
     server.putObject(video.key, server.object(pathOf(查看素材类型::视频, demo::coverlessVideoPlan).key).value());
     EXPECT_FALSE(playVideo(user).isLocalFile());
     EXPECT_TRUE(isKept());
+}
+
+TEST_F(Media, TheMediaLibraryComesWithTheFirstVideo) {
+    Device& user = logIn();
+    EXPECT_FALSE(mediaLibraryLoaded());
+    playVideo(user);
+    EXPECT_TRUE(mediaLibraryLoaded());
 }
 
 TEST_F(Media, AFailedDownloadLeavesNothingAndIsTriedAgain) {

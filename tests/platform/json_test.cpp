@@ -113,6 +113,39 @@ TEST(Json, ReadsRawUtf8AsTheTextDecoderDoes) {
     }
 }
 
+TEST(Json, ReadsATextOfUtf16AsItsUtf8Form) {
+    // Read as it stands, a text must give what its UTF-8 form gives: the same values, the same failures.
+    const auto outcome = [](auto read) -> QString {
+        try {
+            return json::write(read());
+        } catch (const Error& error) {
+            return error.what();
+        }
+    };
+    const QChar mark = QChar::ByteOrderMark;
+    for (const QString& text : {
+             QString(R"({"名称": "测😀", "\u540D\u79F0": "'\u6D4B'", "sum": -2.5e-3, "id": "12"})"),
+             mark + QString(R"( /* a */ {"名称": "a)") + mark + "测" + mark + "\"} // b",
+             QString(R"({"名称": "a)") + QChar(0xDC00) + "b" + QChar(0xD83D) + "\"}",
+             QString(R"({"sum": 0.000000000000000000000000000000000000000000000000001, "parts": [{"count": -7}]})"),
+             QString(R"({"twice": {"a": ["测", 1.5, true, null]}, "kind": 1})"),
+             QString(R"({"名称": "测", "id": 1.5})"),
+             QString(R"({"名称": "测", "sum": 1e999})"),
+             QString("{\"名称\": \"测\"\n, \"on\": tru}"),
+             QString(R"({"测": 1 /* 测)"),
+             QString(R"({"名称": "测\u12G4"})"),
+             QString(R"(["测", 1])"),
+             QString("{\"名称\": \"") + QChar(0x017B) + "\"}" + QChar(0x017D),
+         }) {
+        EXPECT_EQ(outcome([&] { return json::read<Sample>(text); }),
+                  outcome([&] { return json::readUtf8<Sample>(text.toUtf8()); }))
+            << text.toStdString();
+        EXPECT_EQ(outcome([&] { return json::read<json::Value>(text).text(); }),
+                  outcome([&] { return json::readUtf8<json::Value>(text.toUtf8()).text(); }))
+            << text.toStdString();
+    }
+}
+
 TEST(Json, ANullPartIsWrittenOnceSomethingIsPutIntoIt) {
     auto sample = json::read<Sample>(R"({"names": null, "part": null})");
     EXPECT_TRUE(json::Value::of(sample)["names"].isNull());

@@ -18,10 +18,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool isAscii(char c) {
-    return static_cast<unsigned char>(c) < 0x80;
-}
-
 int hexValue(char c) {
     if (isDigit(c))
         return c - '0';
@@ -31,77 +27,108 @@ int hexValue(char c) {
 
 } // namespace
 
-QByteArray utf8Of(const QString& text) {
-    // One pass that narrows while it checks: a large text is read once from memory, not twice.
-    constexpr qsizetype block = 64;
-    const char16_t* units = QStringView(text).utf16();
-    const qsizetype size = text.size();
-    QByteArray narrow(size, Qt::Uninitialized);
-    char* out = narrow.data();
-    for (qsizetype start = 0; start < size; start += block) {
-        const qsizetype end = std::min(start + block, size);
-        char16_t bits = 0;
-        for (qsizetype at = start; at < end; ++at) {
-            bits |= units[at];
-            out[at] = static_cast<char>(units[at]);
-        }
-        if (bits >= 0x80)
-            return text.toUtf8();
-    }
-    return narrow;
-}
-
-Reader::Reader(QByteArrayView text) : begin_(text.begin()), at_(begin_), end_(text.end()) {
+Reader::Reader(QByteArrayView text) : narrow_{text.begin(), text.begin(), text.end()} {
     skipWord("\xEF\xBB\xBF");
 }
 
+Reader::Reader(QStringView text) : wide_(true), utf16_{text.utf16(), text.utf16(), text.utf16() + text.size()} {
+    if (utf16_.at != utf16_.end && *utf16_.at == QChar::ByteOrderMark)
+        ++utf16_.at;
+}
+
 void Reader::fail(const char* reason) const {
-    throw Error(format("JSON 第{0}字节: {1}", at_ - begin_, reason));
+    // Counted in the UTF-8 form, which is what a reader of the message has seen.
+    const qsizetype offset = wide_ ? QStringView(utf16_.begin, utf16_.at).toUtf8().size() : narrow_.at - narrow_.begin;
+    throw Error(format("JSON 第{0}字节: {1}", offset, reason));
+}
+
+template <typename Unit>
+[[gnu::always_inline]] inline char Reader::peekIn(Text<Unit>& in) {
+    static constexpr Unit indent[4] = {' ', ' ', ' ', ' '};
+    do {
+        const Unit* at = in.at;
+        // Most of a text is indentation, four blanks a level.
+        while (at != in.end && (*at == ' ' || (*at >= '\t' && *at <= '\r')))
+            at += in.end - at >= 4 && std::memcmp(at, indent, sizeof indent) == 0 ? 4 : 1;
+        in.at = at;
+        if (in.at == in.end)
+            return 0;
+    } while (*in.at == '/' && skipCommentIn(in));
+    // What is not ASCII is no mark of the syntax.
+    return static_cast<char>(std::make_unsigned_t<Unit>(*in.at) < 0x80 ? *in.at : 0x7F);
 }
 
 char Reader::peek() {
-    do {
-        const char* at = at_;
-        // Most of a text is indentation, four blanks a level.
-        while (at != end_ && (*at == ' ' || (*at >= '\t' && *at <= '\r')))
-            at += end_ - at >= 4 && std::memcmp(at, "    ", 4) == 0 ? 4 : 1;
-        at_ = at;
-        if (at_ == end_)
-            return 0;
-    } while (*at_ == '/' && skipComment());
-    return *at_;
+    return inText([this](auto& in) { return peekIn(in); });
 }
 
-bool Reader::skipComment() {
-    if (skipWord("//")) {
-        at_ = std::find(at_, end_, '\n');
+template <typename Unit>
+bool Reader::skipCommentIn(Text<Unit>& in) {
+    if (skipWordIn(in, "//")) {
+        in.at = std::find(in.at, in.end, '\n');
         return true;
     }
-    if (!skipWord("/*"))
+    if (!skipWordIn(in, "/*"))
         return false;
-    const std::size_t length = std::string_view(at_, end_).find("*/");
-    if (length == std::string_view::npos)
-        fail("注释没有结束");
-    at_ += length + 2;
+    for (const Unit* at = in.at; in.end - at >= 2; ++at) {
+        if (at[0] == '*' && at[1] == '/') {
+            in.at = at + 2;
+            return true;
+        }
+    }
+    fail("注释没有结束");
+}
+
+template <typename Unit>
+bool Reader::skipWordIn(Text<Unit>& in, std::string_view word) {
+    if (in.end - in.at < static_cast<std::ptrdiff_t>(word.size()))
+        return false;
+    if constexpr (sizeof(Unit) == 1) {
+        if (std::memcmp(in.at, word.data(), word.size()) != 0)
+            return false;
+    } else {
+        bool differs = false;
+        unsigned bits = 0;
+        for (std::size_t index = 0; index < word.size(); ++index) {
+            const auto byte = static_cast<unsigned char>(word[index]);
+            differs |= in.at[index] != byte;
+            bits |= byte;
+        }
+        // A byte of UTF-8 beyond ASCII matches no unit of UTF-16: the word is then not there in that form.
+        if (differs || bits >= 0x80)
+            return false;
+    }
+    in.at += word.size();
     return true;
 }
 
 bool Reader::skipWord(std::string_view word) {
-    if (!std::string_view(at_, end_).starts_with(word))
-        return false;
-    at_ += word.size();
-    return true;
+    return inText([word](auto& in) { return skipWordIn(in, word); });
 }
 
 void Reader::expect(char mark) {
-    if (peek() != mark)
-        fail(at_ == end_ ? "文本不完整" : "意外的字符");
-    ++at_;
+    inText([this, mark](auto& in) { expectIn(in, mark); });
+}
+
+template <typename Unit>
+void Reader::expectIn(Text<Unit>& in, char mark) {
+    if (peekIn(in) != mark)
+        fail(in.at == in.end ? "文本不完整" : "意外的字符");
+    ++in.at;
+}
+
+template <typename Unit>
+bool Reader::closeIn(Text<Unit>& in, char closing) {
+    if (peekIn(in) != closing)
+        return false;
+    ++in.at;
+    --depth_;
+    return true;
 }
 
 bool Reader::atEnd() {
     peek();
-    return at_ == end_;
+    return inText([](auto& in) { return in.at == in.end; });
 }
 
 void Reader::expectEnd() {
@@ -110,30 +137,28 @@ void Reader::expectEnd() {
 }
 
 bool Reader::atString() {
-    const char first = peek();
-    return first == '"' || first == '\'';
+    return inText([this](auto& in) {
+        const char first = peekIn(in);
+        return first == '"' || first == '\'';
+    });
 }
 
 bool Reader::open(char opening, char closing) {
-    expect(opening);
-    if (++depth_ > deepestNesting)
-        fail("嵌套过深");
-    return !close(closing);
+    return inText([this, opening, closing](auto& in) {
+        expectIn(in, opening);
+        if (++depth_ > deepestNesting)
+            fail("嵌套过深");
+        return !closeIn(in, closing);
+    });
 }
 
 bool Reader::next(char closing) {
-    if (close(closing))
-        return false;
-    expect(',');
-    return true;
-}
-
-bool Reader::close(char closing) {
-    if (peek() != closing)
-        return false;
-    ++at_;
-    --depth_;
-    return true;
+    return inText([this, closing](auto& in) {
+        if (closeIn(in, closing))
+            return false;
+        expectIn(in, ',');
+        return true;
+    });
 }
 
 QString Reader::readKey() {
@@ -142,21 +167,37 @@ QString Reader::readKey() {
     return key;
 }
 
-bool Reader::skipKey(std::string_view quoted) {
-    peek();
-    if (!skipWord(quoted))
-        return false;
-    expect(':');
-    return true;
+bool Reader::skipKey(const QuotedKey& key) {
+    return inText([this, &key](auto& in) {
+        peekIn(in);
+        const auto& quoted = key.in<std::remove_cvref_t<decltype(*in.at)>>();
+        if (quoted.empty() || in.end - in.at < std::ssize(quoted) ||
+            std::memcmp(in.at, quoted.data(), quoted.size() * sizeof(quoted[0])) != 0)
+            return false;
+        in.at += quoted.size();
+        expectIn(in, ':');
+        return true;
+    });
 }
 
 bool Reader::skipNull() {
-    return peek() == 'n' && skipWord("null");
+    return inText([this](auto& in) { return peekIn(in) == 'n' && skipWordIn(in, "null"); });
 }
 
-QByteArrayView Reader::skipValue() {
+QByteArray Reader::readValueText() {
+    peek();
+    const auto start = inText([](auto& in) { return in.at - in.begin; });
+    skipValue();
+    return inText([start](auto& in) {
+        if constexpr (std::same_as<decltype(*in.at), const char16_t&>)
+            return QStringView(in.begin + start, in.at).toUtf8();
+        else
+            return QByteArray(in.begin + start, in.at - in.begin - start);
+    });
+}
+
+void Reader::skipValue() {
     const char first = peek();
-    const char* start = at_;
     if (first == '{') {
         for (bool more = beginObject(); more; more = nextMember()) {
             readQuoted();
@@ -171,7 +212,6 @@ QByteArrayView Reader::skipValue() {
     } else if (!skipNull() && !skipWord("true") && !skipWord("false")) {
         readNumber();
     }
-    return {start, at_};
 }
 
 bool Reader::readBool() {
@@ -184,18 +224,41 @@ bool Reader::readBool() {
 }
 
 std::variant<int, qint64, double> Reader::readNumber() {
-    const char* digits = peek() == '-' ? at_ + 1 : at_;
-    const char* after = std::find_if_not(digits, end_, isDigit);
+    return inText([this](auto& in) { return readNumberIn(in); });
+}
+
+template <typename Unit>
+std::variant<int, qint64, double> Reader::readNumberIn(Text<Unit>& in) {
+    const Unit* digits = peekIn(in) == '-' ? in.at + 1 : in.at;
+    const Unit* after = std::find_if_not(digits, in.end, [](Unit c) { return c >= '0' && c <= '9'; });
     if (after == digits)
         fail(wrongKind);
-    const auto convert = [this](auto number) {
-        const auto [end, error] = std::from_chars(at_, end_, number);
-        if (error != std::errc() || !isDigit(end[-1]))
+    const bool integral = after == in.end || (*after != '.' && *after != 'e' && *after != 'E');
+    if constexpr (sizeof(Unit) == 1) {
+        return readNumberFrom(in.at, in.end, integral);
+    } else {
+        // The conversion reads narrow characters: those that a number may have are narrowed.
+        const Unit* end = std::find_if_not(in.at, in.end, [](Unit c) {
+            return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+        });
+        std::string narrowed(static_cast<std::size_t>(end - in.at), '\0'); // Short enough to need no room of its own.
+        std::transform(in.at, end, narrowed.begin(), [](Unit c) { return static_cast<char>(c); });
+        const char* first = narrowed.data();
+        const auto number = readNumberFrom(first, first + narrowed.size(), integral);
+        in.at += first - narrowed.data();
+        return number;
+    }
+}
+
+std::variant<int, qint64, double> Reader::readNumberFrom(const char*& at, const char* end, bool integral) {
+    const auto convert = [&](auto number) {
+        const auto [last, error] = std::from_chars(at, end, number);
+        if (error != std::errc() || !isDigit(last[-1]))
             fail("无效的数字");
-        at_ = end;
+        at = last;
         return number;
     };
-    if (after != end_ && (*after == '.' || *after == 'e' || *after == 'E'))
+    if (!integral)
         return convert(0.0);
     const qint64 integer = convert(qint64());
     if (std::in_range<int>(integer))
@@ -271,37 +334,59 @@ DateTime Reader::readDateTime() {
 QStringView Reader::readQuoted() {
     if (!atString())
         fail(wrongKind);
-    const char quote = *at_++;
+    return inText([this](auto& in) { return readQuotedIn(in); });
+}
+
+template <typename Unit>
+QStringView Reader::readQuotedIn(Text<Unit>& in) {
+    const auto ascii = [](Unit c) { return std::make_unsigned_t<Unit>(c) < 0x80; };
+    const Unit quote = *in.at++;
     decoded_.clear();
-    while (at_ != end_) {
-        if (!isAscii(*at_)) {
-            // Decoded straight onto the end, as `QString::fromUtf8` would decode the run alone.
-            const char* start = std::exchange(at_, std::find_if(at_, end_, isAscii));
-            const std::size_t kept = decoded_.size();
-            decoded_.resize(kept + static_cast<std::size_t>(utf8_.requiredSpace(at_ - start)));
-            QChar* const written = utf8_.appendToBuffer(reinterpret_cast<QChar*>(decoded_.data() + kept),
-                                                        QByteArrayView(start, at_ - start));
-            decoded_.resize(static_cast<std::size_t>(reinterpret_cast<char16_t*>(written) - decoded_.data()));
+    while (in.at != in.end) {
+        if (!ascii(*in.at)) {
+            const Unit* start = std::exchange(in.at, std::find_if(in.at, in.end, ascii));
+            decodeRun(start, in.at);
             continue;
         }
-        const char c = *at_++;
+        const Unit c = *in.at++;
         if (c == quote)
             return decoded_;
-        decoded_ += c == '\\' ? readEscape() : static_cast<char16_t>(c);
+        decoded_ += c == '\\' ? readEscapeIn(in) : static_cast<char16_t>(c);
     }
     fail("文本不完整");
 }
 
-char16_t Reader::readEscape() {
-    if (end_ - at_ > 4 && *at_ == 'u') {
-        const int a = hexValue(at_[1]), b = hexValue(at_[2]), c = hexValue(at_[3]), d = hexValue(at_[4]);
+void Reader::decodeRun(const char* begin, const char* end) {
+    // Decoded straight onto the end, as `QString::fromUtf8` would decode the run alone.
+    const std::size_t kept = decoded_.size();
+    decoded_.resize(kept + static_cast<std::size_t>(utf8_.requiredSpace(end - begin)));
+    QChar* const written =
+        utf8_.appendToBuffer(reinterpret_cast<QChar*>(decoded_.data() + kept), QByteArrayView(begin, end - begin));
+    decoded_.resize(static_cast<std::size_t>(reinterpret_cast<char16_t*>(written) - decoded_.data()));
+}
+
+void Reader::decodeRun(const char16_t* begin, const char16_t* end) {
+    // The UTF-8 form of a run holds the same characters, unless the run has a byte order mark, which decoding drops
+    // from its start, or a half of a pair, which encoding replaces: those take the way through UTF-8.
+    if (std::any_of(begin, end, [](char16_t c) { return c == QChar::ByteOrderMark || QChar::isSurrogate(c); })) {
+        const QByteArray utf8 = QStringView(begin, end).toUtf8();
+        return decodeRun(utf8.begin(), utf8.end());
+    }
+    decoded_.append(begin, end);
+}
+
+template <typename Unit>
+char16_t Reader::readEscapeIn(Text<Unit>& in) {
+    const auto hex = [](Unit c) { return std::make_unsigned_t<Unit>(c) < 0x80 ? hexValue(static_cast<char>(c)) : -1; };
+    if (in.end - in.at > 4 && *in.at == 'u') {
+        const int a = hex(in.at[1]), b = hex(in.at[2]), c = hex(in.at[3]), d = hex(in.at[4]);
         if ((a | b | c | d) < 0)
             fail("无效的转义");
-        at_ += 5;
+        in.at += 5;
         return static_cast<char16_t>(a << 12 | b << 8 | c << 4 | d);
     }
-    constexpr std::string_view letters = "btnfr\"'\\/";
-    const std::size_t index = at_ == end_ ? letters.npos : letters.find(*at_++);
+    constexpr std::u16string_view letters = u"btnfr\"'\\/";
+    const std::size_t index = in.at == in.end ? letters.npos : letters.find(static_cast<char16_t>(*in.at++));
     if (index == letters.npos)
         fail("无效的转义");
     return u"\b\t\n\f\r\"'\\/"[index];

@@ -43,7 +43,7 @@ private:
 
     struct Entry : Member {
         QString name;
-        std::string quotedName;
+        QuotedKey quoted;
     };
 
     std::vector<Entry> entries_;

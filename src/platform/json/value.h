@@ -45,7 +45,7 @@ public:
     /// Null when this is no object or has no such member.
     Value operator[](const QString& key) const { return isObject() ? members().value(key) : Value(); }
 
-    friend void decode(Reader& in, Value& value) { value.text_ = in.skipValue().toByteArray(); }
+    friend void decode(Reader& in, Value& value) { value.text_ = in.readValueText(); }
     friend void encode(Writer& out, const Value& value) {
         const std::string_view text(value.text_.begin(), value.text_.end());
         value.made_ ? out.writeIndented(text) : out.writeRaw(text);

@@ -4,6 +4,22 @@
 #include "orders/calendar_data.h"
 
 namespace tavo {
+namespace {
+
+/// The day as `yyyy-MM-dd`, as a cell is named; far cheaper than a date's own formatting, and a turn names 30 cells.
+QString isoName(DateTime::Fields fields) {
+    QString name(10, u'-');
+    const auto put = [&](int at, int digits, int value) {
+        for (int index = at + digits - 1; index >= at; --index, value /= 10)
+            name[index] = QChar(u'0' + value % 10);
+    };
+    put(0, 4, fields.year);
+    put(5, 2, fields.month);
+    put(8, 2, fields.day);
+    return name;
+}
+
+} // namespace
 
 void DMY::SetDay(int place, const DayLook& look) {
     const bool fresh = !shown_;
@@ -12,10 +28,8 @@ void DMY::SetDay(int place, const DayLook& look) {
     const bool ordersDiffer = fresh || shown_->schedules.size() != look.schedules.size();
     if (std::exchange(place_, place) != place)
         cell_.set("place", place);
-    if (fresh || date_ != look.date) {
-        const DateTime::Fields fields = look.date.fields();
-        cell_.setName(QDate(fields.year, fields.month, fields.day).toString(Qt::ISODate));
-    }
+    if (fresh || date_ != look.date)
+        cell_.setName(isoName(look.date.fields()));
     if (differs(&DayLook::title))
         cell_.set("title", look.title);
     if (differs(&DayLook::subtitle))
@@ -26,6 +40,7 @@ void DMY::SetDay(int place, const DayLook& look) {
         cell_.set("ink", look.ink);
     if (ordersDiffer) {
         cell_.set("orders", orders);
+        cell_.set("ordersText", orders > 0 ? QString::number(orders) : QString());
         cell_.set("badgeColor", Config::档期日程颜色(orders));
     }
     date_ = look.date;

@@ -21,11 +21,14 @@ void refreshSearch() {
 void OrderFace::处理档期信息(const std::shared_ptr<档期信息>& schedule) const {
     const bool open = mayViewSchedule(*schedule);
     const auto [first, second] = schedule->根据表单类型获取2个主要人名();
-    日期.setText(schedule->档期时间未定() ? "未定档期" : schedule->档期办事日期.toString("D"));
+    const QString date = schedule->档期时间未定() ? "未定档期" : schedule->档期办事日期.toString("D");
+    const QString firstName = first.simplified(), secondName = second.simplified();
+    日期.setText(date);
     农历.setText(schedule->档期办事日期_农历());
     人名.show();
-    firstName_.setText(first.simplified());
-    secondName_.setText(second.simplified());
+    firstName_.setText(firstName);
+    secondName_.setText(secondName);
+    进入档期详情.set("spokenName", date + ' ' + firstName + ' ' + secondName);
     档期归属人.setText(lastLetter(schedule->归属人当前昵称));
     打开小标签(open ? schedule : nullptr, 小标签);
     酒店.setText(schedule->信息表.酒店.simplified());
@@ -40,6 +43,7 @@ void OrderFace::showUnlinked(const QString& ownerName) const {
     人名.hide();
     firstName_.setText("");
     secondName_.setText("");
+    进入档期详情.set("spokenName", QString("未关联订单  "));
     档期归属人.setText(lastLetter(ownerName));
     打开小标签(nullptr, 小标签);
     setMasked(false);

@@ -1,5 +1,6 @@
 #include "data/game_manager.h"
 #include "data/screens.h"
+#include "driver/scene.h"
 #include "orders/customer_stages.h"
 #include "orders/customer_stages_page.h"
 #include "orders/date_list.h"
@@ -10,6 +11,9 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <QQuickItem>
+#include <QSignalSpy>
 
 namespace tavo::test {
 namespace {
@@ -62,6 +66,41 @@ TEST_F(OrderBook, ADayCountsItsOrdersAndMasksThoseOfOthers) {
     EXPECT_TRUE(user.has("2024-05-01", "selected", true));
     for (const char* former : {"湖畔", "酒店图标", "12000", "小标签"})
         EXPECT_TRUE(user.misses(former));
+}
+
+/// What a screen reader says of an item: the object that its template's `Accessible` lines make.
+QObject* accessibleOf(const QQuickItem& item) {
+    for (QObject* child : item.children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+TEST_F(OrderBook, ACardIsNamedByItsDateAndNamesOnceForEachOrderThatItShows) {
+    Device& user = logIn(demo::staff);
+    listOrder("陈", {2024, 5, 1});
+    listOrder("周", {2024, 5, 1, 18});
+    listOrder("林", {2024, 5, 2});
+    user.tap({"订单", "2024-05-01"});
+    std::vector<std::pair<QObject*, std::unique_ptr<QSignalSpy>>> names;
+    for (QQuickItem* card : scene::find("进入档期详情")) {
+        QObject* accessible = accessibleOf(*card);
+        ASSERT_TRUE(accessible);
+        names.emplace_back(accessible, std::make_unique<QSignalSpy>(accessible, SIGNAL(nameChanged())));
+    }
+    ASSERT_EQ(names.size(), 2);
+
+    user.tap("2024-05-02");
+    qsizetype changes = 0;
+    QStringList shown;
+    for (const auto& [accessible, spy] : names) {
+        changes += spy->size();
+        shown << accessible->property("name").toString();
+    }
+    EXPECT_TRUE(shown.contains("2024年5月2日 林 ")) << qPrintable(shown.join('|'));
+    // Its date and its groom both differ from the order it showed before, and they make one name.
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(OrderBook, ChangesMadeWhileTheTabWasHiddenShowOnItsReturn) {

@@ -16,6 +16,8 @@ T.AbstractButton {
     property bool today: false
     property int orders: 0
     property alias badgeColor: badge.color
+    // The count as a text, set with it, so that the script engine makes no string of it.
+    property alias ordersText: count.text
 
     x: place % columns * width
     y: Math.floor(place / columns) * height
@@ -73,13 +75,13 @@ T.AbstractButton {
         border.color: Theme.card
 
         Text {
+            id: count
             y: 1
             width: badge.width
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             font.family: Theme.family
             font.pixelSize: 10
-            text: control.orders > 0 ? control.orders : ""
             color: badge.color.g > 0.8 ? Theme.ink : Theme.card
         }
     }

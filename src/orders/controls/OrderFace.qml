@@ -15,13 +15,15 @@ Tappable {
     property real nameTop: compact ? 34 : 44
     readonly property bool named: names.visible
     readonly property int lineHeight: compact ? 21 : 25
+    // The date and the names, set once with them: a binding would join the texts anew as each of them is set.
+    property string spokenName
 
     objectName: "进入档期详情"
     implicitHeight: compact ? 114 : 146
     radius: Theme.radius
     color: masked ? "#80E5E5E5" : Theme.card
     dimsWhenDisabled: false
-    Accessible.name: date.text + " " + first.text + " " + second.text
+    Accessible.name: spokenName
 
     component Line: Label { elide: Text.ElideNone; height: control.lineHeight }
     component Role: Line { x: control.inset; size: control.compact ? Theme.small : 14; color: "#999999" }

@@ -7,7 +7,7 @@ foreach(file IN LISTS controls)
     cmake_path(GET file FILENAME alias)
     set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
 endforeach()
-set_source_files_properties(toolkit/controls/Theme.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(toolkit/controls/Theme.qml toolkit/controls/Glyphs.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 
 file(GLOB_RECURSE templates CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
 list(FILTER templates INCLUDE REGEX "^[a-z]+/templates/")

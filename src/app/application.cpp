@@ -6,6 +6,7 @@
 #include "data/game_manager.h"
 #include "link/start_sockets.h"
 #include "orders/wiring.h"
+#include "platform/lunar.h"
 #include "platform/pinyin.h"
 #include "platform/worker.h"
 #include "shell/shell.h"
@@ -29,6 +30,7 @@ Application::Application(QSize size, Desktop& desktop, Simulation simulation)
 void Application::start() {
     parts_ = std::make_unique<Parts>();
     warmUpPinyin();
+    warmUpLunarCalendar();
     wireBrowse();
     wireOrders();
     wireUpload();

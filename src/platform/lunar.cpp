@@ -1,6 +1,7 @@
 #include "platform/lunar.h"
 
 #include "platform/files.h"
+#include "platform/worker.h"
 
 #include <QStringList>
 
@@ -32,10 +33,20 @@ std::map<QDate, LunarYear> readYearsByFirstDay() {
     return years;
 }
 
+/// Read once, by whichever thread asks first; any other waits for it.
+const std::map<QDate, LunarYear>& yearsByFirstDay() {
+    static const auto years = readYearsByFirstDay();
+    return years;
+}
+
 } // namespace
 
+void warmUpLunarCalendar() {
+    appLifetime().start(onWorker([] { yearsByFirstDay(); }));
+}
+
 std::optional<LunarDate> lunarDate(QDate date) {
-    static const auto years = readYearsByFirstDay();
+    const auto& years = yearsByFirstDay();
     const auto next = years.upper_bound(date);
     if (next == years.begin())
         return std::nullopt;

@@ -16,7 +16,10 @@ struct LunarDate {
     bool lastOfYear = false;
 };
 
-/// Nothing outside the calendar's range.
+/// Reads the calendar's table on a worker, so that the first date shown does not wait for it. Call it at start-up.
+void warmUpLunarCalendar();
+
+/// Callable from any thread. Nothing outside the calendar's range.
 std::optional<LunarDate> lunarDate(QDate date);
 
 /// Each text is "" outside the calendar's range.

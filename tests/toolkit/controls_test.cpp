@@ -1,6 +1,9 @@
 #include "stage.h"
 
+#include <QDirIterator>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace tavo::test {
 namespace {
@@ -12,7 +15,7 @@ QStringList iconsIn(const ui::Item& item) {
     QStringList icons;
     for (const QObject* text : item.quickItem()->findChildren<QObject*>()) {
         if (text->inherits("QQuickText") && text->property("font").value<QFont>().family() == "Material Icons")
-            icons << text->property("text").toString();
+            icons << text->property("name").toString();
     }
     return icons;
 }
@@ -55,6 +58,47 @@ TEST_F(ControlsTest, TabMakesItsBadgeOnceThereIsACount) {
     EXPECT_EQ(badges(), 0);
     tab.set("badge", 3);
     EXPECT_EQ(badges(), 1);
+}
+
+/// The glyphs that the icon font lays out for the text: one for an icon's name or its character.
+QList<quint32> glyphsOf(const QString& text) {
+    QTextLayout layout(text, QFont("Material Icons", 24));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs << run.glyphIndexes();
+    return glyphs;
+}
+
+// An icon lays out its glyph's character rather than its name, which must look the same, and every icon that a
+// template names is found.
+TEST_F(ControlsTest, IconsShowTheGlyphOfTheirName) {
+    const QVariantMap codes = build("Item { property var codes: Glyphs.codes }").get("codes").toMap();
+    ASSERT_GT(codes.size(), 100);
+    for (const auto& [name, code] : codes.asKeyValueRange()) {
+        const QList<quint32> glyphs = glyphsOf(code.toString());
+        EXPECT_EQ(glyphs.size(), 1) << name.toStdString();
+        EXPECT_EQ(glyphsOf(name), glyphs) << name.toStdString();
+    }
+
+    QStringList missing;
+    const QRegularExpression literal(R"re("([a-z][a-z0-9_]*)")re");
+    for (QDirIterator file(":/", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        QFile source(file.next());
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        for (const auto& match : literal.globalMatch(QString::fromUtf8(source.readAll()))) {
+            const QString name = match.captured(1);
+            if (name.size() > 1 && !codes.contains(name) && glyphsOf(name).size() == 1 && glyphsOf(name)[0] != 0 &&
+                !missing.contains(name))
+                missing << name;
+        }
+    }
+    EXPECT_EQ(missing, QStringList{});
+
+    EXPECT_EQ(build("Icon { name: 'search' }").get("text"), codes["search"]);
+    EXPECT_EQ(build("Icon { name: 'alarm_on' }").get("text"), "alarm_on");
 }
 
 } // namespace

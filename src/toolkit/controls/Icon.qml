@@ -7,7 +7,7 @@ Text {
 
     width: size
     height: size
-    text: name
+    text: Glyphs.codes[name] ?? name
     color: Theme.ink
     font.family: Theme.iconFamily
     font.pixelSize: size

@@ -11,8 +11,6 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <QQuickItem>
 #include <QSignalSpy>
 
 namespace tavo::test {

@@ -4,23 +4,6 @@
 #include "orders/calendar_data.h"
 
 namespace tavo {
-namespace {
-
-/// The day as `yyyy-MM-dd`, as a cell is named; far cheaper than a date's own formatting, and a turn names 30 cells.
-QString isoName(DateTime::Fields fields) {
-    QString name(10, u'-');
-    const auto put = [&](int at, int digits, int value) {
-        for (int index = at + digits - 1; index >= at; --index, value /= 10)
-            name[index] = QChar(u'0' + value % 10);
-    };
-    put(0, 4, fields.year);
-    put(5, 2, fields.month);
-    put(8, 2, fields.day);
-    return name;
-}
-
-} // namespace
-
 void DMY::SetDay(int place, const DayLook& look) {
     const bool fresh = !shown_;
     const auto differs = [&](auto DayLook::* field) { return fresh || (*shown_).*field != look.*field; };
@@ -29,7 +12,7 @@ void DMY::SetDay(int place, const DayLook& look) {
     if (std::exchange(place_, place) != place)
         cell_.set("place", place);
     if (fresh || date_ != look.date)
-        cell_.setName(isoName(look.date.fields()));
+        cell_.setName(look.date.toString("yyyy-MM-dd"));
     if (differs(&DayLook::title))
         cell_.set("title", look.title);
     if (differs(&DayLook::subtitle))

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <ctime>
 
@@ -36,6 +37,20 @@ std::optional<int> fieldOf(const DateTime::Fields& fields, QChar letter, qsizety
     case 's': return fields.second;
     default: return std::nullopt;
     }
+}
+
+/// A field's digits, padded with zeros to `width`, written in place: a calendar names dozens of days a turn.
+void appendPadded(QString& text, int value, qsizetype width) {
+    std::array<char16_t, 10> digits{};
+    qsizetype count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (qsizetype pad = width - count; pad > 0; --pad)
+        text += u'0';
+    while (count > 0)
+        text += QChar(digits[--count]);
 }
 
 } // namespace
@@ -140,13 +155,17 @@ QString DateTime::toString(const QString& pattern) const {
 
     const Fields values = fields();
     QString text;
+    text.reserve(pattern.size() + 2);
     for (qsizetype at = 0; at < pattern.size();) {
         const QChar letter = pattern[at];
         qsizetype width = 0;
         for (; at < pattern.size() && pattern[at] == letter; ++at)
             ++width;
         const auto value = fieldOf(values, letter, width);
-        text += value ? QString::number(*value).rightJustified(width, u'0') : QString(width, letter);
+        if (value)
+            appendPadded(text, *value, width);
+        else
+            text += QString(width, letter);
     }
     return text;
 }

@@ -1,22 +1,79 @@
 #include "orders/calendar.h"
 
 #include "orders/calendar_data.h"
+#include "toolkit/window.h"
 
 #include <QQuickItem>
 
 namespace tavo {
+namespace {
+
+/// A page with a calendar would otherwise make its 42 days at each opening, which costs more than all the rest of
+/// it. Enough for the three months of a swipe calendar wait here, off the screen and showing what they last showed.
+constexpr std::size_t keptDays = 3 * CalendarData::gridDays;
+
+/// Those that their window has deleted are dropped.
+std::vector<DMY>& waitingDays() {
+    static std::vector<DMY> days;
+    std::erase_if(days, [](const DMY& day) { return !day.button(); });
+    return days;
+}
+
+/// Parented to the window's hidden store, so that the grid's end leaves it alive.
+DMY makeDay(const ui::Item& parent) {
+    const ui::Item cell = parent.add("主页订单/日历日期格");
+    cell.quickItem()->setParent(ui::Window::instance().discarded());
+    return DMY(cell);
+}
+
+} // namespace
 
 Calendar::Calendar(const ui::Item& grid, bool 主, const ui::Label& title)
     : grid_(grid), _timeButtonText(title), selectable_(主) {
     grid_.setEnabled(主);
 }
 
+Calendar::~Calendar() {
+    for (DMY& cell : _monthYearPool)
+        cell.onTap({});
+    std::vector<DMY>& waiting = waitingDays();
+    for (DMY& cell : _daysPool) {
+        QQuickItem* item = cell.button().quickItem();
+        if (!item)
+            continue;
+        cell.onTap({});
+        item->setParentItem(nullptr);
+        if (waiting.size() < keptDays)
+            waiting.push_back(std::move(cell));
+        else
+            item->deleteLater();
+    }
+}
+
 void Calendar::generate(std::vector<DMY>& pool, const QString& area, int count, void (Calendar::*tapped)(DateTime)) {
     const ui::Item parent = grid_.child(area);
+    pool.reserve(count);
     for (int index = 0; index < count; ++index) {
-        const ui::Button& button = pool.emplace_back(parent.stamp()).button();
-        button.set("place", index);
-        button.onClick([=, this, &pool] { (this->*tapped)(pool[index].date()); });
+        DMY& cell = pool.emplace_back(parent.stamp());
+        cell.button().set("place", index);
+        cell.onTap([=, this, &pool] { (this->*tapped)(pool[index].date()); });
+    }
+}
+
+void Calendar::generateDays() {
+    const ui::Item parent = grid_.child("日期格");
+    _daysPool.reserve(CalendarData::gridDays);
+    std::vector<DMY>& waiting = waitingDays();
+    while (_daysPool.size() < CalendarData::gridDays) {
+        if (waiting.empty()) {
+            _daysPool.push_back(makeDay(parent));
+        } else {
+            _daysPool.push_back(std::move(waiting.back()));
+            waiting.pop_back();
+            _daysPool.back().button().quickItem()->setParentItem(parent.quickItem());
+        }
+        const std::size_t index = _daysPool.size() - 1;
+        _daysPool.back().onTap([this, index] { tapDay(_daysPool[index].date()); });
     }
 }
 
@@ -42,7 +99,7 @@ void Calendar::RefreshCalendar() {
 
 void Calendar::RefreshDays() {
     if (_daysPool.empty())
-        generate(_daysPool, "日期格", CalendarData::gridDays, &Calendar::tapDay);
+        generateDays();
     const auto 当月 = grid_.get("当月").value<QColor>(), 非当月 = grid_.get("非当月").value<QColor>();
     const QString 当日显示文字 = grid_.get("当日显示文字").toString();
     const auto days = CalendarData::Days(m_selectDT);

@@ -12,9 +12,12 @@ enum class E_CalendarType { Day, Month, Year };
 /// Stands behind a template's `MonthGrid`. It knows nothing of schedules: its listeners fill the cells.
 class Calendar {
 public:
-    /// Only the `主` calendar shows its selection and takes taps. The cells are made by the first redraw.
+    /// Only the `主` calendar shows its selection and takes taps. The cells are made by the first redraw, or taken
+    /// from a calendar that has closed.
     Calendar(const ui::Item& grid, bool 主, const ui::Label& title = {});
     Calendar(const Calendar&) = delete;
+    /// Keeps the day cells for the next calendar.
+    ~Calendar();
 
     /// Raised with the grid's first day, before the days are drawn.
     Event<DateTime> redrawing;
@@ -51,6 +54,7 @@ public:
 
 private:
     void generate(std::vector<DMY>& pool, const QString& area, int count, void (Calendar::*tapped)(DateTime));
+    void generateDays();
     void RefreshDays();
     std::array<DMY*, CalendarData::gridDays> cellsFor(const std::array<DayLook, CalendarData::gridDays>& looks);
     static void keepReadingOrder(const std::array<DMY*, CalendarData::gridDays>& cells);

@@ -4,6 +4,15 @@
 #include "orders/calendar_data.h"
 
 namespace tavo {
+
+DMY::DMY(const ui::Item& cell) : cell_(cell) {
+    // Owned by no component, so that the connection stays when the cell moves to another calendar.
+    ui::Button(ui::Item(cell.quickItem(), nullptr)).onClick([tapped = tapped_] {
+        if (const Action action = *tapped)
+            action();
+    });
+}
+
 void DMY::SetDay(int place, const DayLook& look) {
     const bool fresh = !shown_;
     const auto differs = [&](auto DayLook::* field) { return fresh || (*shown_).*field != look.*field; };

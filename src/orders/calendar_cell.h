@@ -21,10 +21,11 @@ struct DayLook {
     QStringList schedules;
 };
 
-/// Stands behind a `CalendarCell`.
+/// Stands behind a `CalendarCell`. It may move from one calendar to another, with what it shows.
 class DMY {
 public:
-    explicit DMY(const ui::Item& cell) : cell_(cell) {}
+    /// Listens to the cell's taps for as long as the cell lives; `onTap` says whom they reach.
+    explicit DMY(const ui::Item& cell);
 
     /// The codes of the day's schedules.
     QStringList 当日档期;
@@ -33,6 +34,8 @@ public:
 
     DateTime date() const { return date_; }
     const ui::Button& button() const { return cell_; }
+    /// Replaces what a tap runs; an empty action ignores taps.
+    void onTap(Action tapped) { *tapped_ = std::move(tapped); }
 
     /// Shows the day at the grid's place. Only what the cell does not show yet is set, since each text set is laid
     /// out anew.
@@ -50,6 +53,7 @@ private:
     static QString 农历Of(QDate day);
 
     ui::Button cell_;
+    std::shared_ptr<Action> tapped_ = std::make_shared<Action>();
     DateTime date_;
     /// What the cell shows, once it has shown a day.
     std::optional<DayLook> shown_;

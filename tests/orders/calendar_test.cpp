@@ -2,6 +2,7 @@
 #include "driver/scene.h"
 #include "journey/journey.h"
 #include "orders/calendar_data.h"
+#include "orders/link_order_page.h"
 #include "orders/order_page.h"
 #include "orders/year_month_picker.h"
 #include "shell/time_picker.h"
@@ -121,6 +122,28 @@ TEST_F(Calendars, ATurnedMonthShowsEachDayInItsPlaceAndLaysOutFewTextsAnew) {
     user.tap("跳转至今日");
     expectGrid({2024, 3, 31});
     EXPECT_LE(laidOut(), fewTexts);
+}
+
+TEST_F(Calendars, AClosedPageLendsItsDaysToTheNextCalendarWhichAloneTheyAnswer) {
+    Device& user = logIn();
+    const auto sorted = [](QList<QQuickItem*> cells) {
+        std::ranges::sort(cells);
+        return cells;
+    };
+    openPage<关联订单档期>(nullptr, [](auto) {});
+    user.tap("2024-03-12");
+    user.settle();
+    const QList<QQuickItem*> lent = sorted(dayCells());
+    user.back();
+    ASSERT_TRUE(user.misses("关联订单"));
+
+    openPage<关联订单档期>(nullptr, [](auto) {});
+    user.settle();
+    EXPECT_EQ(sorted(dayCells()), lent) << "the page made days of its own";
+    EXPECT_TRUE(user.has("Calendar2 > 2024-03-31", "selected", true));
+    EXPECT_TRUE(user.has("Calendar2 > 2024-03-12", "selected", false));
+    user.tap("2024-03-05");
+    EXPECT_TRUE(user.has("Calendar2 > 2024-03-05", "selected", true));
 }
 
 TEST_F(Calendars, AGreyDayOrThePickerLeadsToAnotherMonth) {

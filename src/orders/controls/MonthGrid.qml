@@ -9,9 +9,8 @@ Item {
     property string 当日显示文字: "今"
     property bool showsDays: true
 
+    // The days come from the template "主页订单/日历日期格".
     Item {
-        property Component delegate: CalendarCell { width: control.width / 7; height: control.height / 6 }
-
         objectName: "日期格"
         anchors.fill: parent
         visible: control.showsDays

@@ -264,6 +264,28 @@ TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
     EXPECT_TRUE(eventually([&] { return logo.uploading.expired(); }));
 }
 
+// Whether the object is there and what it holds is one look at storage, beside the picture's own check that it is
+// there.
+TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
+    logIn();
+    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
+    const auto looks = [&] {
+        return std::ranges::count(server.bucketRequests(logo.key()), "HEAD", &services::BucketRequest::method);
+    };
+    finish(logo.load());
+    server.forgetReceived();
+    finish(logo.load());
+    EXPECT_EQ(looks(), 2);
+    EXPECT_FALSE(logo.loaded.isNull());
+
+    QImage changed(9, 9, QImage::Format_RGB32);
+    changed.fill(Qt::blue);
+    server.putObject(logo.key(), encodeJpeg(changed));
+    finish(logo.load());
+    EXPECT_EQ(logo.loaded.width(), 9);
+    EXPECT_EQ(decodePicture(readFile(logo.localFile())).width(), 9);
+}
+
 TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
     logIn();
     const std::pair<图类型, std::function<Task<>()>> loads[] = {

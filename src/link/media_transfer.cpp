@@ -55,11 +55,17 @@ Task<bool> keepIfCurrent(QString key, QString path) {
 } // namespace
 
 Task<bool> 判断oss是否存在(QString 地址) {
+    co_return (co_await storedMetadata(std::move(地址))).has_value();
+}
+
+Task<std::optional<ObjectMetadata>> storedMetadata(QString 地址) {
     try {
-        co_return !地址.isEmpty() && co_await storage().metadata(bucketName, keyOf(地址));
+        if (地址.isEmpty())
+            co_return std::nullopt;
+        co_return co_await storage().metadata(bucketName, keyOf(地址));
     } catch (const std::exception& error) {
         logError("{0}: {1}", 地址, messageOf(error));
-        co_return false;
+        co_return std::nullopt;
     }
 }
 

@@ -35,6 +35,8 @@ QUrl requestUrl(const QString& address);
 
 /// Never fails: an error is logged and counts as "no".
 Task<bool> 判断oss是否存在(QString 地址);
+/// The same look, which also tells what the object holds. None when it is not there or the look fails.
+Task<std::optional<ObjectMetadata>> storedMetadata(QString 地址);
 
 /// Logs and throws on a failure, and when there is no such object.
 Task<ObjectMetadata> 获取ossObjdata(QString 地址);

@@ -68,10 +68,8 @@ private:
             logError("http地址转OSS地址错误");
             co_return false;
         }
-        if (!co_await 判断oss是否存在(address_))
-            co_return false;
-        const ObjectMetadata stored = co_await 获取ossObjdata(address_);
-        co_return stored.crc64 != co_await 得到本地crc64(path_);
+        const std::optional<ObjectMetadata> stored = co_await storedMetadata(address_);
+        co_return stored && stored->crc64 != co_await 得到本地crc64(path_);
     }
 
     Task<Picture> fetchWithRetries() const {

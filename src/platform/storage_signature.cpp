@@ -27,6 +27,22 @@ QByteArray hmac(const QByteArray& key, const QByteArray& message) {
     return QMessageAuthenticationCode::hash(message, key, QCryptographicHash::Sha256);
 }
 
+/// The key of a day's scope. It takes four hashes to derive, and a day's requests share it.
+QByteArray signingKey(const QString& secret, const QByteArrayList& scope) {
+    thread_local struct {
+        QString secret;
+        QByteArrayList scope;
+        QByteArray key;
+    } last;
+    if (last.key.isEmpty() || last.secret != secret || last.scope != scope) {
+        QByteArray key = "aliyun_v4" + secret.toUtf8();
+        for (const QByteArray& step : scope)
+            key = hmac(key, step);
+        last = {secret, scope, key};
+    }
+    return last.key;
+}
+
 } // namespace
 
 QByteArray encodeStorageKey(const QString& key) {
@@ -52,9 +68,7 @@ QByteArray stringToSign(const StorageRequest& request, const QString& region) {
 
 QByteArray storageAuthorization(const StorageRequest& request, const StorageCredentials& credentials) {
     const QByteArrayList scope = scopeOf(request, credentials.region);
-    QByteArray key = "aliyun_v4" + credentials.secret.toUtf8();
-    for (const QByteArray& step : scope)
-        key = hmac(key, step);
+    const QByteArray key = signingKey(credentials.secret, scope);
     return QByteArray(algorithm) + " Credential=" + credentials.accessKeyId.toUtf8() + '/' + scope.join('/') +
            ",Signature=" + hmac(key, stringToSign(request, credentials.region)).toHex();
 }

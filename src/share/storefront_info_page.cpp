@@ -19,11 +19,11 @@ namespace tavo {
 }
 
 Action 小程序信息编辑页面::bindMark(const QString& control, Flag synced) {
-    const ui::Item mark = child(control + "行/未同步");
-    mark.setVisible(!(*saveInfo().小程序数据.*synced));
-    return [mark, synced] {
+    const ui::Item line = child(control + "行");
+    line.set("unsynced", !(*saveInfo().小程序数据.*synced));
+    return [line, synced] {
         *saveInfo().小程序数据.*synced = false;
-        mark.show();
+        line.set("unsynced", true);
         管理小程序页面::Set同步(false);
     };
 }

@@ -42,10 +42,7 @@ Task<> syncAndReport() {
     bind("分享", [this] { start(shareCard()); });
     bind("预览打开小程序", 进入小程序预览);
     bind("开启搜索", [this] { 搜索开启与关闭(true); });
-    bind("关闭搜索", [this] { 搜索开启与关闭(false); });
     立即同步.onClick([this] { start(立即同步func()); });
-    搜索清空X.onClick([this] { 搜索输入框.setText(""); });
-    搜索输入框.onChanged([this](const QString&) { 搜索筛选(); });
     lists_.setCells<小程序方案展示cell>(this);
     start(load());
 }
@@ -109,7 +106,20 @@ void 管理小程序页面::showSyncButton() {
     立即同步.setEnabled(plansLoaded_ && !storefront().全部同步完成);
 }
 
+void 管理小程序页面::makeSearchBar() {
+    if (搜索输入框)
+        return;
+    const ui::Item bar = child("搜索行").stamp();
+    搜索输入框 = bar.child("搜索输入框");
+    搜索清空X = bar.child("搜索清空X");
+    搜索输入框.onChanged([this](const QString&) { 搜索筛选(); });
+    搜索清空X.onClick([this] { 搜索输入框.setText(""); });
+    ui::Button(bar.child("关闭搜索")).onClick([this] { 搜索开启与关闭(false); });
+}
+
 void 管理小程序页面::搜索开启与关闭(bool 开启) {
+    if (开启)
+        makeSearchBar();
     searching_ = 开启;
     root().set("searching", 开启);
     开启 ? 搜索输入框.focus() : ui::Window::instance().dropFocus();
@@ -118,6 +128,7 @@ void 管理小程序页面::搜索开启与关闭(bool 开启) {
 
 void 管理小程序页面::搜索筛选() {
     const QString text = 搜索输入框.text();
+    root().set("searchText", text);
     搜索清空X.setVisible(!text.isEmpty());
     rows_ = {};
     for (const auto& plan : storefront().小程序方案s) {

@@ -37,6 +37,8 @@ private:
     void showSyncTime();
     void showSyncButton();
 
+    /// Made when the search first opens.
+    void makeSearchBar();
     void 搜索开启与关闭(bool 开启);
     /// Fills the three lists: with the matches while searching, and otherwise with every plan.
     void 搜索筛选();
@@ -50,11 +52,11 @@ private:
     bool searching_ = false;
     bool plansLoaded_ = false; ///< A sync of plans that never came would delete their media.
 
-    ui::Field 搜索输入框 = child("搜索输入框");
+    ui::Field 搜索输入框; ///< With the search bar, which the first search makes.
     ui::Label 同步时间 = child("同步时间");
     ui::Label 公司名称 = child("公司名称");
     ui::Button 立即同步 = child("立即同步");
-    ui::Button 搜索清空X = child("搜索清空X");
+    ui::Button 搜索清空X;
     ui::Image 小程序logoRaW = child("小程序logoRaW");
     TabbedLists lists_{child("分类"), child("滑动组件"), [this](int tab) { return 获取分类数量(tab); }};
 };

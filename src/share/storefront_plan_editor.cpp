@@ -67,8 +67,8 @@ ui::Item 小程序方案编辑页面::创建1个标签UI(int ID, const QString& 
     const ui::Toggle chosen = chip.child("选择模式");
     chosen.setOn(std::ranges::count(当前方案->标签组, ID) > 0);
     chosen.onChanged([this, ID](bool on) { 当前方案打开关闭标签(ID, on); });
-    ui::Button(chip.child("编辑模式")).onClick([this, ID] { 修改标签(ID); });
-    ui::Button(chip.child("编辑模式/删除")).onClick([this, ID] { 删除标签(ID); });
+    chip.on("editTapped", [this, ID] { 修改标签(ID); });
+    chip.on("deleteTapped", [this, ID] { 删除标签(ID); });
     return chip;
 }
 

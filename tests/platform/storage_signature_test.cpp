@@ -30,6 +30,11 @@ TEST(StorageSignature, ReproducesTheServicesOwnSignatures) {
         EXPECT_EQ(canonicalRequest(request), sample["canonical_request"].toString().toUtf8());
         EXPECT_EQ(stringToSign(request, credentials.region), sample["string_to_sign"].toString().toUtf8());
         EXPECT_EQ(storageAuthorization(request, credentials), sample["authorization"].toString().toUtf8());
+
+        // The key that the signature is made with is kept between requests, but never for another secret.
+        const StorageCredentials other{credentials.accessKeyId, "other", credentials.region};
+        EXPECT_NE(storageAuthorization(request, other), sample["authorization"].toString().toUtf8());
+        EXPECT_EQ(storageAuthorization(request, credentials), sample["authorization"].toString().toUtf8());
     }
 }
 

@@ -10,6 +10,8 @@
 #include "share/visitor_log.h"
 #include "shell/ui_manager.h"
 
+#include <QQuickItem>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +37,11 @@ protected:
     }
 
     static QString key(const QString& name) { return format("ZvTavO/用户/{0}/小程序/{1}", demo::owner.phone, name); }
+
+    /// How many objects of this name the page in front holds, shown or not.
+    static qsizetype made(const char* name) {
+        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
+    }
 };
 
 using StorefrontGallery = Storefront;
@@ -104,6 +111,43 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
     other.type("搜索输入框", "GUOFENG");
     EXPECT_TRUE(other.sees(demo::fullPlan.name));
     EXPECT_EQ(other.count("小程序方案展示cell"), 1);
+}
+
+// Each would be made at every opening, and most openings never show it.
+TEST_F(Storefront, TheSearchBarTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
+    Device& user = logIn();
+    openStorefront(user);
+    EXPECT_EQ(made("搜索输入框"), 0);
+    user.tap("开启搜索");
+    EXPECT_TRUE(user.sees("输入方案标题或拼音"));
+    user.type("搜索输入框", "ZHUSHA");
+    EXPECT_TRUE(user.sees(demo::fullPlan.name));
+    EXPECT_EQ(user.count("小程序方案展示cell"), 1);
+    user.tap("关闭搜索");
+    EXPECT_EQ(user.count("小程序方案展示cell"), 3);
+    user.tap("开启搜索"); // The text waits for the next search.
+    EXPECT_EQ(user.count("小程序方案展示cell"), 1);
+    user.tap("搜索清空X");
+    EXPECT_TRUE(user.sees("输入方案标题或拼音"));
+    EXPECT_TRUE(user.misses("搜索清空X"));
+    user.type("搜索输入框", "xyz");
+    EXPECT_TRUE(user.sees("没有找到相关的方案"));
+    user.tap("关闭搜索");
+
+    user.tap("进入编辑资料");
+    EXPECT_EQ(made("未同步"), 0);
+    user.type("公司名称", "新名字");
+    user.type("公司电话", "0571-1234"); // Ends the name's editing.
+    EXPECT_TRUE(user.sees("公司名称行 > 未同步"));
+    EXPECT_EQ(made("未同步"), 1);
+    user.back();
+
+    user.tap("小程序方案展示cell#0 > 编辑");
+    EXPECT_EQ(made("编辑模式"), 0);
+    user.tap("标签管理");
+    EXPECT_EQ(made("编辑模式"), 3);
+    user.tap("编辑模式 > 中式礼成");
+    EXPECT_TRUE(user.sees("修改原中式礼成标签名称"));
 }
 
 TEST_F(Storefront, ADeletionIsRememberedUntilASyncSucceeds) {
@@ -218,6 +262,28 @@ TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
     EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
     EXPECT_TRUE(eventually([&] { return decodePicture(server.object(logo.key()).value_or("")).width() == 7; }));
     EXPECT_TRUE(eventually([&] { return logo.uploading.expired(); }));
+}
+
+// Whether the object is there and what it holds is one look at storage, beside the picture's own check that it is
+// there.
+TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
+    logIn();
+    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
+    const auto looks = [&] {
+        return std::ranges::count(server.bucketRequests(logo.key()), "HEAD", &services::BucketRequest::method);
+    };
+    finish(logo.load());
+    server.forgetReceived();
+    finish(logo.load());
+    EXPECT_EQ(looks(), 2);
+    EXPECT_FALSE(logo.loaded.isNull());
+
+    QImage changed(9, 9, QImage::Format_RGB32);
+    changed.fill(Qt::blue);
+    server.putObject(logo.key(), encodeJpeg(changed));
+    finish(logo.load());
+    EXPECT_EQ(logo.loaded.width(), 9);
+    EXPECT_EQ(decodePicture(readFile(logo.localFile())).width(), 9);
 }
 
 TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {

@@ -5,9 +5,13 @@ import Tavo
 Page {
     title: "编辑资料"
 
-    // A labelled control with its mark. It is named after the control, with "行" added.
+    // A labelled control with its mark, which is made only while the control waits for a sync. It is named after the
+    // control, with "行" added.
     component Line: ColumnLayout {
+        id: line
+
         property alias label: caption.text
+        property bool unsynced: false
 
         spacing: 6
 
@@ -15,7 +19,7 @@ Page {
             Layout.preferredHeight: 22
 
             Caption { id: caption }
-            SyncTag { objectName: "未同步" }
+            Loader { visible: active; active: line.unsynced; sourceComponent: SyncTag { objectName: "未同步" } }
         }
     }
 

@@ -48,28 +48,37 @@ Page {
                     property string text
                     property bool editing: false
 
+                    signal editTapped()
+                    signal deleteTapped()
+
                     width: choice.width + (editing ? 24 : 0)
                     height: choice.height
 
                     Chip { id: choice; objectName: "选择模式"; visible: !chip.editing; text: chip.text }
-                    Tappable {
-                        objectName: "编辑模式"
+                    // Made only while the tags are managed, which most openings never come to.
+                    Loader {
                         anchors.fill: parent
-                        visible: chip.editing
-                        radius: height / 2
-                        color: Theme.tint
-                        text: chip.text
+                        active: chip.editing
 
-                        Label { x: 14; width: parent.width - 46; height: parent.height; text: chip.text; size: Theme.small; color: Theme.accent }
-                        IconButton {
-                            objectName: "删除"
-                            anchors.right: parent.right
-                            width: 36
-                            height: parent.height
-                            glyph: "close"
-                            size: 16
-                            glyphColor: Theme.accent
-                            text: "删除标签"
+                        sourceComponent: Tappable {
+                            objectName: "编辑模式"
+                            radius: height / 2
+                            color: Theme.tint
+                            text: chip.text
+                            onClicked: chip.editTapped()
+
+                            Label { x: 14; width: parent.width - 46; height: parent.height; text: chip.text; size: Theme.small; color: Theme.accent }
+                            IconButton {
+                                objectName: "删除"
+                                anchors.right: parent.right
+                                width: 36
+                                height: parent.height
+                                glyph: "close"
+                                size: 16
+                                glyphColor: Theme.accent
+                                text: "删除标签"
+                                onClicked: chip.deleteTapped()
+                            }
                         }
                     }
                 }

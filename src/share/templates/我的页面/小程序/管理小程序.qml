@@ -6,6 +6,7 @@ Page {
     id: page
 
     property bool searching: false
+    property string searchText
 
     title: "管理小程序"
     color: searching ? "#F5F5F5" : Theme.ground
@@ -17,7 +18,7 @@ Page {
     component Plans: List {
         columns: Theme.tablet ? 2 : 1
         emptyGlyph: page.searching ? "search" : "storefront"
-        emptyText: !page.searching ? "这里还没有方案" : search.text ? "没有找到相关的方案" : "输入方案标题或拼音"
+        emptyText: !page.searching ? "这里还没有方案" : page.searchText ? "没有找到相关的方案" : "输入方案标题或拼音"
     }
 
     Tappable {
@@ -48,33 +49,35 @@ Page {
             Icon { Layout.leftMargin: -12; name: "chevron_right"; size: 20; color: Theme.faint }
         }
     }
-    RowLayout {
+    // The search bar is made when the search first opens, and kept for the next opening with its text.
+    ColumnLayout {
         objectName: "搜索行"
         Layout.leftMargin: Theme.margin
         Layout.rightMargin: 8
         visible: page.searching
 
-        Field {
-            id: search
-            objectName: "搜索输入框"
-            implicitHeight: 40
-            rightPadding: Theme.touch
-            radius: 20
-            fill: Theme.card
-            glyph: "search"
-            placeholderText: "搜索方案标题"
+        property Component delegate: RowLayout {
+            Field {
+                objectName: "搜索输入框"
+                implicitHeight: 40
+                rightPadding: Theme.touch
+                radius: 20
+                fill: Theme.card
+                glyph: "search"
+                placeholderText: "搜索方案标题"
 
-            IconButton {
-                objectName: "搜索清空X"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                focusPolicy: Qt.NoFocus
-                glyph: "cancel"
-                size: 18
-                glyphColor: Theme.faint
-                text: "清空"
+                IconButton {
+                    objectName: "搜索清空X"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    focusPolicy: Qt.NoFocus
+                    glyph: "cancel"
+                    size: 18
+                    glyphColor: Theme.faint
+                    text: "清空"
+                }
             }
+            Button { objectName: "关闭搜索"; kind: "quiet"; text: "取消" }
         }
-        Button { objectName: "关闭搜索"; kind: "quiet"; text: "取消" }
     }
     Row {
         objectName: "分类"

@@ -63,7 +63,6 @@ Task<> 协议加载::load() {
     co_await delay(150ms); // Laying out a long text would stall the start of the fade.
     showLegalText(c, root().get("文档路径").toString());
     加载中.hide();
-    c.show();
 }
 
 已收集信息::已收集信息() : UiBase("协议/已收集信息") {

@@ -21,6 +21,15 @@ bool isButton(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton");
 }
 
+/// A point of the parent in a child's coordinates. Most children are only moved, and mapping them from the canvas
+/// would multiply out the whole chain of their ancestors for each of them.
+QPointF inChild(QQuickItem* child, QPointF local, QPointF point) {
+    QQmlListProperty<QQuickTransform> transforms = child->transform();
+    if (child->scale() == 1 && child->rotation() == 0 && transforms.count(&transforms) == 0)
+        return local - child->position();
+    return child->mapFromScene(point);
+}
+
 } // namespace
 
 GestureRouter::GestureRouter(QQuickWindow& window) : window_(window) {
@@ -225,20 +234,21 @@ void GestureRouter::take(Target target, Phase phase) {
 }
 
 QQuickItem* GestureRouter::itemAt(QPointF point) const {
-    return itemAt(window_.contentItem(), point);
+    QQuickItem* root = window_.contentItem();
+    return itemAt(root, root->mapFromScene(point), point);
 }
 
-QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
+QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF local, QPointF point) const {
     if (!item->isVisible() || !item->isEnabled())
         return nullptr;
-    const bool inside = item->contains(item->mapFromScene(point));
+    const bool inside = item->contains(local);
     if (item->clip() && !inside)
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
     if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
         std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* found = itemAt(*child, point))
+        if (QQuickItem* found = itemAt(*child, inChild(*child, local, point), point))
             return found;
     }
     if (!inside)

@@ -5,6 +5,8 @@
 #include "platform/settings.h"
 
 #include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
 
 namespace tavo::test {
 namespace {
@@ -50,6 +52,21 @@ TEST_F(EntryPrivacyGallery, NothingConnectsBeforeTheAgreementIsAccepted) {
     user.tap("用户协议弹窗 > 同意");
     EXPECT_TRUE(user.sees("暂时不登陆"));
     EXPECT_EQ(preferences::get("用户协议"), 1);
+}
+
+TEST_F(Privacy, ALegalTextIsLaidOutAtTheWidthOfItsColumnAlone) {
+    Device& user = start();
+    const std::pair<QString, QString> pages[] = {{"用户协议", "*本协议是您与"}, {"第三方SDK", "*极光推送"}};
+    for (const auto& [name, words] : pages) {
+        const QQuickItem* text = 根据字符串执行不同的跳转(name)->child("c").quickItem();
+        const QSignalSpy heights(text, SIGNAL(contentHeightChanged(qreal)));
+        ASSERT_TRUE(user.sees(words));
+        ASSERT_FALSE(heights.isEmpty()) << qUtf8Printable(name);
+        const double height = text->property("contentHeight").toDouble();
+        for (const QVariantList& laidOut : heights)
+            EXPECT_LE(laidOut.first().toDouble(), height) << qUtf8Printable(name) << ": laid out narrower first";
+        user.back();
+    }
 }
 
 TEST_F(Privacy, OtherLinksGoToTheBrowser) {

@@ -12,6 +12,8 @@ Page {
         topPadding: Theme.gap
         bottomPadding: 32
 
-        LegalText { objectName: "c"; visible: false }
+        // In its column from the start, under the veil: a column leaves a hidden child at no width, where the text
+        // would wrap at every character before it got its width.
+        LegalText { objectName: "c" }
     }
 }

@@ -48,6 +48,10 @@ struct SaveInfo {
                });
     }
 
+    /// Brings the indexes behind `scheduleOf` and `eachBillOf` up to date, as a list has been fetched anew, so that
+    /// the first lookup after a load does not pay for them.
+    void prepareLookups() const;
+
     /// The user's own schedules.
     List<档期信息> 自己All的签单档期() const;
 
@@ -60,7 +64,10 @@ struct SaveInfo {
 private:
     /// Positions in `总账单流水`; none for a schedule without a code.
     std::span<const std::uint32_t> billPositionsOf(const 档期信息& schedule) const;
+    const QString& visitAt(std::uint32_t position) const { return 总档期[position]->浏览记录码; }
+    // Each brings its index up to date.
     void groupBills() const;
+    void indexVisits() const;
 
     // The bill entries grouped by the schedule that they name, each group in list order.
     mutable TextIndex billGroups_; ///< A group's number by its schedule's code.

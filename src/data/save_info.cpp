@@ -12,7 +12,8 @@ SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()
 
 std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) const {
     indexVisits();
-    const auto found = schedulesByVisit_.find(visit.code(), [this](std::uint32_t at) { return visitAt(at); });
+    const auto found =
+        schedulesByVisit_.find(visit.code(), [this](std::uint32_t at) -> const QString& { return visitAt(at); });
     return found ? 总档期[*found] : nullptr;
 }
 
@@ -22,7 +23,7 @@ void SaveInfo::indexVisits() const {
     const quint64 revision = 总档期.changes() + VisitLink::edits();
     if (visitsIndexedAt_ == revision)
         return;
-    const auto visitOf = [this](std::uint32_t at) { return visitAt(at); };
+    const auto visitOf = [this](std::uint32_t at) -> const QString& { return visitAt(at); };
     schedulesByVisit_.reset(总档期.size());
     for (std::uint32_t position = 0; position < 总档期.size(); ++position) {
         if (!visitAt(position).isEmpty())
@@ -51,8 +52,14 @@ std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& sch
         return {};
     }
     groupBills();
-    const auto group = billGroups_.find(
-        schedule.code(), [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
+    档期信息::BillsFound& found = schedule.billsFound_;
+    if (found.grouping != grouping_ || found.codes != RecordCode::edits()) {
+        found = {.grouping = grouping_,
+                 .codes = RecordCode::edits(),
+                 .group = billGroups_.find(schedule.code(),
+                                           [this](std::uint32_t group) -> const QString& { return linkOf(group); })};
+    }
+    const auto group = found.group;
     if (!group)
         return {};
     return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);
@@ -63,6 +70,7 @@ void SaveInfo::groupBills() const {
     if (billsGroupedAt_ == revision)
         return;
     billsGroupedAt_ = revision;
+    grouping_ = ++groupings_;
     // Counts the entries of each group first, then lays the groups out one after another.
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
     const auto count = static_cast<std::uint32_t>(总账单流水.size());
@@ -80,8 +88,8 @@ void SaveInfo::groupBills() const {
         if (link.isEmpty())
             continue;
         const auto fresh = static_cast<std::uint32_t>(groupLinks_.size());
-        groupOf[position] = billGroups_.insert(
-            link, fresh, [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
+        groupOf[position] =
+            billGroups_.insert(link, fresh, [this](std::uint32_t group) -> const QString& { return linkOf(group); });
         if (groupOf[position] == fresh)
             groupLinks_.push_back(&link);
     }

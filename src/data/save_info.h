@@ -65,6 +65,7 @@ private:
     /// Positions in `总账单流水`; none for a schedule without a code.
     std::span<const std::uint32_t> billPositionsOf(const 档期信息& schedule) const;
     const QString& visitAt(std::uint32_t position) const { return 总档期[position]->浏览记录码; }
+    const QString& linkOf(std::uint32_t group) const { return *groupLinks_[group]; }
     // Each brings its index up to date.
     void groupBills() const;
     void indexVisits() const;
@@ -77,7 +78,9 @@ private:
     mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
     mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;
-    mutable TextIndex schedulesByVisit_; ///< Positions in `总档期`, of the first for each visit's code.
+    mutable quint64 grouping_ = 0;        ///< Tells this grouping from every other, of any list.
+    static inline quint64 groupings_ = 0; ///< How many there have been.
+    mutable TextIndex schedulesByVisit_;  ///< Positions in `总档期`, of the first for each visit's code.
     mutable std::optional<quint64> visitsIndexedAt_;
 };
 

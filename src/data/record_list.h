@@ -79,6 +79,8 @@ public:
 
     /// Differs after every change of the list, or of any record's own code.
     quint64 revision() const { return changes_ + RecordCode::edits(); }
+    /// Differs after every change of the list alone: which records it holds, and where.
+    quint64 changes() const { return changes_; }
 
     const List<Record>& all() const { return records_; }
     auto begin() const { return records_.begin(); }

@@ -11,18 +11,30 @@ namespace tavo {
 SaveInfo::SaveInfo() : 小程序数据(std::make_shared<tavo::小程序数据>()) {}
 
 std::shared_ptr<档期信息> SaveInfo::scheduleOf(const 浏览记录& visit) const {
-    const auto visitOf = [this](std::uint32_t position) -> const QString& { return 总档期[position]->浏览记录码; };
-    const quint64 revision = 总档期.revision() + VisitLink::edits();
-    if (visitsIndexedAt_ != revision) {
-        schedulesByVisit_.reset(总档期.size());
-        for (std::uint32_t position = 0; position < 总档期.size(); ++position) {
-            if (!visitOf(position).isEmpty())
-                schedulesByVisit_.insert(visitOf(position), position, visitOf); // The first one keeps it.
-        }
-        visitsIndexedAt_ = revision;
-    }
-    const auto found = schedulesByVisit_.find(visit.code(), visitOf);
+    indexVisits();
+    const auto found =
+        schedulesByVisit_.find(visit.code(), [this](std::uint32_t at) -> const QString& { return visitAt(at); });
     return found ? 总档期[*found] : nullptr;
+}
+
+// Positions hold while the list holds the same records in the same order, whatever their own codes become; so the
+// indexes below follow the list's changes and the links, and not every code that is drawn or read anywhere.
+void SaveInfo::indexVisits() const {
+    const quint64 revision = 总档期.changes() + VisitLink::edits();
+    if (visitsIndexedAt_ == revision)
+        return;
+    const auto visitOf = [this](std::uint32_t at) -> const QString& { return visitAt(at); };
+    schedulesByVisit_.reset(总档期.size());
+    for (std::uint32_t position = 0; position < 总档期.size(); ++position) {
+        if (!visitAt(position).isEmpty())
+            schedulesByVisit_.insert(visitAt(position), position, visitOf); // The first one keeps it.
+    }
+    visitsIndexedAt_ = revision;
+}
+
+void SaveInfo::prepareLookups() const {
+    indexVisits();
+    groupBills();
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
@@ -39,25 +51,32 @@ std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& sch
         logError("找不到档期");
         return {};
     }
-    const quint64 revision = 总账单流水.revision() + ScheduleLink::edits();
-    if (billsGroupedAt_ != revision) {
-        groupBills();
-        billsGroupedAt_ = revision;
+    groupBills();
+    档期信息::BillsFound& found = schedule.billsFound_;
+    if (found.grouping != grouping_ || found.codes != RecordCode::edits()) {
+        found = {.grouping = grouping_,
+                 .codes = RecordCode::edits(),
+                 .group = billGroups_.find(schedule.code(),
+                                           [this](std::uint32_t group) -> const QString& { return linkOf(group); })};
     }
-    const auto group = billGroups_.find(
-        schedule.code(), [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
+    const auto group = found.group;
     if (!group)
         return {};
     return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);
 }
 
 void SaveInfo::groupBills() const {
+    const quint64 revision = 总账单流水.changes() + ScheduleLink::edits();
+    if (billsGroupedAt_ == revision)
+        return;
+    billsGroupedAt_ = revision;
+    grouping_ = ++groupings_;
     // Counts the entries of each group first, then lays the groups out one after another.
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
     const auto count = static_cast<std::uint32_t>(总账单流水.size());
     std::vector<std::uint32_t> groupOf(count, none);
     groupLinks_.clear();
-    billGroups_.reset(0);
+    billGroups_.reset(总档期.size()); // Most entries name a schedule that is listed.
     // The entries and their links lie scattered over memory: those a little ahead are fetched meanwhile.
     constexpr std::uint32_t ahead = 16;
     for (std::uint32_t position = 0; position < count; ++position) {
@@ -69,8 +88,8 @@ void SaveInfo::groupBills() const {
         if (link.isEmpty())
             continue;
         const auto fresh = static_cast<std::uint32_t>(groupLinks_.size());
-        groupOf[position] = billGroups_.insert(
-            link, fresh, [this](std::uint32_t number) -> const QString& { return *groupLinks_[number]; });
+        groupOf[position] =
+            billGroups_.insert(link, fresh, [this](std::uint32_t group) -> const QString& { return linkOf(group); });
         if (groupOf[position] == fresh)
             groupLinks_.push_back(&link);
     }

@@ -48,6 +48,10 @@ struct SaveInfo {
                });
     }
 
+    /// Brings the indexes behind `scheduleOf` and `eachBillOf` up to date, as a list has been fetched anew, so that
+    /// the first lookup after a load does not pay for them.
+    void prepareLookups() const;
+
     /// The user's own schedules.
     List<档期信息> 自己All的签单档期() const;
 
@@ -60,7 +64,11 @@ struct SaveInfo {
 private:
     /// Positions in `总账单流水`; none for a schedule without a code.
     std::span<const std::uint32_t> billPositionsOf(const 档期信息& schedule) const;
+    const QString& visitAt(std::uint32_t position) const { return 总档期[position]->浏览记录码; }
+    const QString& linkOf(std::uint32_t group) const { return *groupLinks_[group]; }
+    // Each brings its index up to date.
     void groupBills() const;
+    void indexVisits() const;
 
     // The bill entries grouped by the schedule that they name, each group in list order.
     mutable TextIndex billGroups_; ///< A group's number by its schedule's code.
@@ -70,7 +78,9 @@ private:
     mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
     mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
     mutable std::optional<quint64> billsGroupedAt_;
-    mutable TextIndex schedulesByVisit_; ///< Positions in `总档期`, of the first for each visit's code.
+    mutable quint64 grouping_ = 0;        ///< Tells this grouping from every other, of any list.
+    static inline quint64 groupings_ = 0; ///< How many there have been.
+    mutable TextIndex schedulesByVisit_;  ///< Positions in `总档期`, of the first for each visit's code.
     mutable std::optional<quint64> visitsIndexedAt_;
 };
 

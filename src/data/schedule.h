@@ -6,9 +6,13 @@
 #include "data/schedule_parts.h"
 #include "platform/lifetime.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace tavo {
 
 struct 浏览记录;
+struct SaveInfo;
 
 enum class 档期类型 { 婚宴, 宝宝宴, 寿宴, 派对, 展会, 其他 };
 
@@ -93,7 +97,19 @@ struct 档期信息 {
     static const json::Schema& schema();
 
 private:
+    friend struct SaveInfo;
+
+    /// Which group of bills `SaveInfo` found for the schedule, and when: the stages ask for thousands of schedules at
+    /// once. It holds while neither the grouping nor any record's code has changed since.
+    struct BillsFound {
+        quint64 grouping = 0;
+        quint64 codes = 0;
+        std::optional<std::uint32_t> group;
+    };
+
     explicit 档期信息(RecordCode code);
+
+    mutable BillsFound billsFound_;
 };
 
 } // namespace tavo

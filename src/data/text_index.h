@@ -2,7 +2,6 @@
 // texts themselves only where a hash matches, and building or dropping it copies and frees no text.
 #pragma once
 
-#include <QHash>
 #include <QStringView>
 
 #include <bit>
@@ -65,7 +64,17 @@ private:
         std::uint32_t number() const { return numberAfter - 1; }
     };
 
-    static std::uint32_t hashOf(QStringView text) { return static_cast<std::uint32_t>(qHash(text)); }
+    /// The texts are short codes, and the whole table is built at once: a multiplicative hash over their units is
+    /// several times quicker than the library's, and its last mixing spreads them over the low bits that pick a slot.
+    static std::uint32_t hashOf(QStringView text) {
+        std::uint64_t hash = 0xCBF29CE484222325 ^ static_cast<std::uint64_t>(text.size());
+        for (const QChar unit : text)
+            hash = (hash ^ unit.unicode()) * 0x100000001B3;
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCD;
+        hash ^= hash >> 33;
+        return static_cast<std::uint32_t>(hash);
+    }
     std::size_t mask() const { return slots_.size() - 1; }
 
     void grow() {

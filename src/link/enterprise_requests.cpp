@@ -89,7 +89,8 @@ bool visibleToUser(const 通知& notice) {
 } // namespace
 
 Task<> schedules() {
-    return fetchRecords(&saveInfo().总档期, "Zvtavo/QiYe/Save/Get_zongdangqi.php", writeTasks::ofSchedule);
+    co_await fetchRecords(&saveInfo().总档期, "Zvtavo/QiYe/Save/Get_zongdangqi.php", writeTasks::ofSchedule);
+    saveInfo().prepareLookups();
 }
 
 Task<> visits() {
@@ -102,12 +103,13 @@ Task<> businesses() {
 
 Task<> bills() {
     const bool everybodys = game().企业内权限 != 企业内权限::员工;
-    return fetchRecords(
+    co_await fetchRecords(
         &saveInfo().总账单流水, "Zvtavo/QiYe/Save/BillFlow/Get_zongZhangDanLiuShui.php", writeTasks::ofBill,
         {{"tel", game().企业版所属账号}, {"归属人", game().用户账号()}, {"管理员", everybodys ? "True" : "False"}},
         // The role may have changed while the request was under way: a reply for the other one would show a staff
         // member everybody's figures, or leave a manager with only their own.
         [everybodys] { return everybodys == (game().企业内权限 != 企业内权限::员工); });
+    saveInfo().prepareLookups();
 }
 
 Task<> officialTags() {

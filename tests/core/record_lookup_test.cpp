@@ -72,6 +72,37 @@ TEST_F(RecordLookup, EachScheduleHasItsOwnBillsInListOrder) {
     EXPECT_EQ(schedules["D"]->计算该档期收款(), 1e4);
 }
 
+TEST_F(RecordLookup, TheBillGroupsFollowRemovalsAndReplacementsAndEveryCodeThatIsDrawn) {
+    std::map<QString, std::shared_ptr<档期信息>> schedules;
+    for (const char* code : {"A", "B"}) {
+        schedules[code] = std::make_shared<档期信息>();
+        schedules[code]->档期唯一码 = code;
+    }
+    const List<账单流水> bills{billWith("1", "A"), billWith("2", "B"), billWith("3", "A"), billWith("4", "A")};
+    RecordList<账单流水>& list = game.SaveInfo.总账单流水;
+    for (const auto& bill : bills)
+        list.push_back(bill);
+    game.SaveInfo.prepareLookups();
+    const auto billsOf = [&](const char* schedule) { return game.SaveInfo.billsOf(*schedules[schedule]); };
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[0], bills[2], bills[3]}));
+
+    list.remove("1"); // Those behind it move up a place.
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[2], bills[3]}));
+    EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1]}));
+
+    const auto synced = billWith("3", "B");
+    list.put(synced);
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[3]}));
+    EXPECT_EQ(billsOf("B"), (List<账单流水>{bills[1], synced}));
+
+    // A code drawn for another record, or a new code of an entry, leaves the entries where they are.
+    bills[3]->账单唯一码 = "Z";
+    EXPECT_EQ(list.find("Z"), bills[3]);
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[3]}));
+    schedules["A"]->档期唯一码 = "B";
+    EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[1], synced}));
+}
+
 TEST_F(RecordLookup, ARecordReadFromATextDrawsACodeOnlyWhereTheTextHasNone) {
     game.SaveInfo.总账单流水.push_back(billWith("B1"));
     const auto codeOf = [](const QString& text) { return json::read<List<账单流水>>("[" + text + "]").at(0)->code(); };

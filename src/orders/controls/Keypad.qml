@@ -40,7 +40,13 @@ Item {
             height: control.keyHeight
             onClicked: control.typed(modelData)
 
-            Label { anchors.centerIn: parent; text: parent.modelData; size: 22 }
+            // The key itself is named by its digit, so the digit is plain text rather than a label of its own.
+            Text {
+                anchors.centerIn: parent
+                text: parent.modelData
+                color: Theme.ink
+                font { family: Theme.family; pixelSize: 22 }
+            }
         }
     }
     Key {

@@ -79,7 +79,8 @@ TEST_F(ContentShareGallery, BlocksGoOutInTheirOrderOnTheScreenAndCanBeSharedAgai
     const QString page = "pages/h5-view?scene=" + saveInfo().分享记录.back()->uuid;
     EXPECT_EQ(Outbox::records("share-mini-program").at(0)["page"].toString(), page);
     user.tap({"对话框 > 确定", "模拟卡片 > 确定"});
-    EXPECT_TRUE(user.sees("分享记录cell#0 > 剩余有效期：30天"));
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 剩余时间", "剩余有效期："));
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 剩余天数", "30天"));
     EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", false));
     user.screenshot("分享记录");
     user.tap("分享记录cell#0 > 分享");

@@ -13,8 +13,8 @@ Item {
         RowLayout {
             spacing: 8
 
-            Tag { objectName: "方案类型"; text: "方案" }
-            Tag { objectName: "订单类型"; text: "订单"; tone: Theme.income }
+            // "方案" or "订单".
+            Tag { objectName: "类型"; tone: text === "订单" ? Theme.income : Theme.accent }
             Caption { objectName: "分享时间"; Layout.fillWidth: true; size: Theme.tiny }
             Avatar { objectName: "归属人"; size: 24 }
         }
@@ -46,7 +46,9 @@ Item {
             Layout.fillHeight: true
             Layout.topMargin: -10
 
-            MarkupLabel { objectName: "剩余时间"; anchors.verticalCenter: parent.verticalCenter; size: Theme.tiny; color: Theme.secondary }
+            // The days left a size larger than the words before them, on one baseline; or a word of expiry alone.
+            Caption { id: validity; objectName: "剩余时间"; anchors.baseline: daysLeft.baseline; size: Theme.tiny }
+            Caption { id: daysLeft; objectName: "剩余天数"; x: validity.width; anchors.verticalCenter: parent.verticalCenter; size: text ? 14 : Theme.tiny }
             Button {
                 objectName: "分享"
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -5,8 +5,11 @@
 #include "link/messages.h"
 #include "platform/json/json.h"
 #include "share/share_record.h"
+#include "toolkit/window.h"
 
 #include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 namespace {
@@ -154,6 +157,30 @@ TEST_F(ContentShare, ARecycledRecordRowKeepsNothingOfItsFormerRecord) {
     const QDeadlineTimer late(2s);
     ASSERT_TRUE(eventually([&] { return late.hasExpired(); }));
     EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", true));
+}
+
+TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
+    const auto made = [](const QString& name) {
+        return ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>(name);
+    };
+    user.tap({"底部导航 > 我的", "打开分享记录"});
+    ASSERT_TRUE(user.sees("分享记录cell#3"));
+    EXPECT_TRUE(made("搜索框").isEmpty());
+    for (const QQuickItem* row : made("分享记录cell")) {
+        EXPECT_EQ(row->findChildren<QQuickItem*>("类型").size(), 1);
+        for (const QQuickItem* text : row->findChildren<QQuickItem*>()) {
+            if (text->inherits("QQuickText"))
+                EXPECT_NE(text->property("textFormat").toInt(), Qt::RichText) << qPrintable(text->objectName());
+        }
+    }
+
+    // Once made, the field keeps its text while it is away.
+    user.tap("进入搜索");
+    user.type("搜索框", "晚晴");
+    user.tap({"退出搜索", "进入搜索"});
+    EXPECT_TRUE(user.reads("搜索框", "晚晴"));
+    EXPECT_EQ(user.count("分享记录cell"), 1);
+    EXPECT_EQ(made("搜索框").size(), 1);
 }
 
 TEST_F(ContentShare, RecordsAreSearchedAndExpire) {

@@ -168,11 +168,24 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
     EXPECT_TRUE(made("搜索框").isEmpty());
     for (const QQuickItem* row : made("分享记录cell")) {
         EXPECT_EQ(row->findChildren<QQuickItem*>("类型").size(), 1);
-        for (const QQuickItem* text : row->findChildren<QQuickItem*>()) {
-            if (text->inherits("QQuickText"))
-                EXPECT_NE(text->property("textFormat").toInt(), Qt::RichText) << qPrintable(text->objectName());
+        for (const QQuickItem* item : row->findChildren<QQuickItem*>()) {
+            EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
+            if (item->inherits("QQuickText"))
+                EXPECT_NE(item->property("textFormat").toInt(), Qt::RichText) << qPrintable(item->objectName());
         }
     }
+
+    // Where columns and rows of layouts placed them.
+    const QRectF order = user.place("分享记录cell#1");
+    const auto place = [&](const char* name) {
+        return user.place(QString("分享记录cell#1 > ") + name).translated(-order.topLeft());
+    };
+    EXPECT_EQ(place("归属人"), QRectF(order.width() - 38, 14, 24, 24));
+    EXPECT_EQ(place("首张预览图"), QRectF(14, 48, 96, 76));
+    EXPECT_EQ(place("内容1").right() + 5, place("订单小标签").left());
+    EXPECT_EQ(place("订单小标签").right(), order.width() - 14);
+    EXPECT_EQ(place("内容2").top(), place("内容1").bottom() + 3);
+    EXPECT_EQ(place("分享").right(), order.width() - 14);
 
     // Once made, the field keeps its text while it is away.
     user.tap("进入搜索");

@@ -42,8 +42,7 @@ void 分享记录cell::ScrollCellIndex(int) {
 
 void 分享记录cell::showSubject() {
     const auto order = record().订单();
-    child("方案类型").setVisible(!record().是订单());
-    child("订单类型").setVisible(record().是订单());
+    类型.setText(record().是订单() ? "订单" : "方案");
     打开小标签(order, 订单小标签);
     if (!record().是订单()) {
         内容1.setText("方案《" + record().当前Share.方案名称 + "》分享");
@@ -59,7 +58,8 @@ void 分享记录cell::showSubject() {
 
 void 分享记录cell::showValidity() {
     const int left = record().daysLeft(DateTime::now());
-    剩余时间.setMarkup(left > 0 ? format("剩余有效期：<size=14>{0}天", left) : "已过期！");
+    剩余时间.setText(left > 0 ? "剩余有效期：" : "已过期！");
+    剩余天数.setText(left > 0 ? format("{0}天", left) : "");
     分享.setVisible(left > 0);
     进入查看.setEnabled(left > 0);
 }

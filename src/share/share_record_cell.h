@@ -24,11 +24,13 @@ private:
     查看分享记录页面& page_;
     int tab_;
 
+    ui::Label 类型 = child("类型");
     ui::Label 分享时间 = child("分享时间");
     ui::Label 内容1 = child("内容1");
     ui::Label 内容2 = child("内容2");
     ui::Label 素材数量 = child("素材数量");
     ui::Label 剩余时间 = child("剩余时间");
+    ui::Label 剩余天数 = child("剩余天数");
     ui::Label 订单小标签 = child("订单小标签");
     ui::Label 归属人 = child("归属人");
     ui::Button 分享 = child("分享");

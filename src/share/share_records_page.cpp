@@ -13,10 +13,15 @@ namespace tavo {
 
 查看分享记录页面::查看分享记录页面() : UiBase("分享方案/查看分享记录") {
     lists_.setCells<分享记录cell>(this);
-    搜索框.onChanged([this](const QString&) { 搜索筛选func(); });
     ui::Button(child("进入搜索")).onClick([this] { setSearching(true); });
-    ui::Button(child("退出搜索")).onClick([this] { setSearching(false); });
     start(fetch());
+}
+
+void 查看分享记录页面::makeSearchBar() {
+    const ui::Item bar = child("搜索栏").stamp();
+    搜索框 = bar.child("搜索框");
+    搜索框.onChanged([this](const QString&) { 搜索筛选func(); });
+    ui::Button(bar.child("退出搜索")).onClick([this] { setSearching(false); });
 }
 
 Task<> 查看分享记录页面::fetch() {
@@ -41,6 +46,8 @@ Task<> 查看分享记录页面::fetch() {
 }
 
 void 查看分享记录页面::setSearching(bool searching) {
+    if (searching && !搜索框)
+        makeSearchBar();
     启用了搜索 = searching;
     root().set("searching", searching);
     searching ? 搜索框.focus() : ui::Window::instance().dropFocus();

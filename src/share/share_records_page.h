@@ -21,6 +21,8 @@ private:
     enum Tab { 全部, 方案分享, 订单分享 };
 
     Task<> fetch();
+    /// Most visits never search, so the search field is made on the first search.
+    void makeSearchBar();
     void setSearching(bool searching);
     /// Fills the three lists: with the matches while searching, and otherwise with everything.
     void 搜索筛选func();
@@ -30,7 +32,7 @@ private:
     UI缩略图缓存 缓存图池;
     bool 启用了搜索 = false;
 
-    ui::Field 搜索框 = child("搜索框");
+    ui::Field 搜索框; ///< Empty until the first search.
     TabbedLists lists_{child("分类"), child("滑动组件"), [this](int tab) { return std::ssize(rows_.at(tab)); }};
 };
 

@@ -5,8 +5,11 @@
 #include "link/messages.h"
 #include "platform/json/json.h"
 #include "share/share_record.h"
+#include "toolkit/window.h"
 
 #include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 namespace {
@@ -79,7 +82,8 @@ TEST_F(ContentShareGallery, BlocksGoOutInTheirOrderOnTheScreenAndCanBeSharedAgai
     const QString page = "pages/h5-view?scene=" + saveInfo().分享记录.back()->uuid;
     EXPECT_EQ(Outbox::records("share-mini-program").at(0)["page"].toString(), page);
     user.tap({"对话框 > 确定", "模拟卡片 > 确定"});
-    EXPECT_TRUE(user.sees("分享记录cell#0 > 剩余有效期：30天"));
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 剩余时间", "剩余有效期："));
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 剩余天数", "30天"));
     EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", false));
     user.screenshot("分享记录");
     user.tap("分享记录cell#0 > 分享");
@@ -153,6 +157,43 @@ TEST_F(ContentShare, ARecycledRecordRowKeepsNothingOfItsFormerRecord) {
     const QDeadlineTimer late(2s);
     ASSERT_TRUE(eventually([&] { return late.hasExpired(); }));
     EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", true));
+}
+
+TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
+    const auto made = [](const QString& name) {
+        return ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>(name);
+    };
+    user.tap({"底部导航 > 我的", "打开分享记录"});
+    ASSERT_TRUE(user.sees("分享记录cell#3"));
+    EXPECT_TRUE(made("搜索框").isEmpty());
+    for (const QQuickItem* row : made("分享记录cell")) {
+        EXPECT_EQ(row->findChildren<QQuickItem*>("类型").size(), 1);
+        for (const QQuickItem* item : row->findChildren<QQuickItem*>()) {
+            EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
+            if (item->inherits("QQuickText"))
+                EXPECT_NE(item->property("textFormat").toInt(), Qt::RichText) << qPrintable(item->objectName());
+        }
+    }
+
+    // Where columns and rows of layouts placed them.
+    const QRectF order = user.place("分享记录cell#1");
+    const auto place = [&](const char* name) {
+        return user.place(QString("分享记录cell#1 > ") + name).translated(-order.topLeft());
+    };
+    EXPECT_EQ(place("归属人"), QRectF(order.width() - 38, 14, 24, 24));
+    EXPECT_EQ(place("首张预览图"), QRectF(14, 48, 96, 76));
+    EXPECT_EQ(place("内容1").right() + 5, place("订单小标签").left());
+    EXPECT_EQ(place("订单小标签").right(), order.width() - 14);
+    EXPECT_EQ(place("内容2").top(), place("内容1").bottom() + 3);
+    EXPECT_EQ(place("分享").right(), order.width() - 14);
+
+    // Once made, the field keeps its text while it is away.
+    user.tap("进入搜索");
+    user.type("搜索框", "晚晴");
+    user.tap({"退出搜索", "进入搜索"});
+    EXPECT_TRUE(user.reads("搜索框", "晚晴"));
+    EXPECT_EQ(user.count("分享记录cell"), 1);
+    EXPECT_EQ(made("搜索框").size(), 1);
 }
 
 TEST_F(ContentShare, RecordsAreSearchedAndExpire) {

@@ -9,6 +9,10 @@
 #include "share/storefront_pictures.h"
 #include "share/visitor_log.h"
 #include "shell/ui_manager.h"
+#include "toolkit/window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <QQuickItem>
 
@@ -396,6 +400,33 @@ TEST_F(StorefrontGallery, AVisitorsLikesOpenWithoutTheHeart) {
     user.tap("点击查看大图#0");
     EXPECT_TRUE(user.sees("图片放大"));
     EXPECT_EQ(user.count("图片放大 > 点赞"), 0);
+}
+
+// A row is placed by hand, as a row of layouts would place it, since the layouts' polish cost more than the row.
+TEST_F(Storefront, AVisitorsRowIsPlacedToWholePixelsWithoutLayouts) {
+    Device& user = logIn();
+    user.tap({"底部导航 > 我的", "打开客户点赞记录"});
+    ASSERT_TRUE(user.sees("点赞记录cell#0 > 13900000105"));
+    const QRectF row = user.place("点赞记录cell#0");
+    const auto place = [&](const char* name) {
+        return user.place(QString("点赞记录cell#0 > ") + name).translated(-row.topLeft());
+    };
+    const QRectF avatar = place("头像"), nickname = place("微信昵称"), phone = place("手机号");
+    const QRectF likes = place("点赞数量"), time = place("点赞时间");
+    EXPECT_EQ(avatar, QRectF(14, 15, 48, 48));
+    EXPECT_EQ(nickname.left(), avatar.right() + 12);
+    EXPECT_EQ(phone.top(), nickname.bottom() + 2);
+    // The texts in the middle end a gap before the wider of the likes and the time, which ends at the inset.
+    EXPECT_EQ(nickname.right(), time.left() - 12);
+    EXPECT_EQ(time.right(), row.width() - 14);
+    EXPECT_NEAR(likes.right(), row.width() - 14, 1);
+    for (const QRectF& text : {nickname, phone, likes, time})
+        EXPECT_EQ(text.top(), std::round(text.top())) << text.top();
+
+    const auto* cell = ui::Window::instance().quickWindow().contentItem()->findChild<QQuickItem*>("点赞记录cell");
+    ASSERT_TRUE(cell);
+    for (const QQuickItem* item : cell->findChildren<QQuickItem*>())
+        EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
 }
 
 TEST_F(Storefront, AStrangersIdNamesNoFileAndARecycledRowKeepsNoFormerAvatar) {

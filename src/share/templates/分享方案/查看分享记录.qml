@@ -6,6 +6,7 @@ Page {
     id: page
 
     property bool searching: false
+    property string searchText
 
     title: "分享记录"
     color: searching ? "#F5F5F5" : Theme.ground
@@ -15,7 +16,7 @@ Page {
         columns: Theme.tablet ? 2 : 1
         topPadding: 8
         emptyGlyph: page.searching ? "search" : "share"
-        emptyText: !page.searching ? "还没有分享记录" : search.text ? "没有找到相关的分享" : "输入方案名称或客户姓名"
+        emptyText: !page.searching ? "还没有分享记录" : page.searchText ? "没有找到相关的分享" : "输入方案名称或客户姓名"
     }
 
     Item {
@@ -32,12 +33,26 @@ Page {
             Tab { text: "方案分享" }
             Tab { text: "订单分享" }
         }
-        RowLayout {
-            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: 8 }
-            visible: page.searching
+        Item {
+            // Its field is made the first time that the user searches, and keeps its text from then on.
+            property Component delegate: RowLayout {
+                anchors { fill: parent; leftMargin: Theme.margin; rightMargin: 8 }
 
-            Field { id: search; objectName: "搜索框"; implicitHeight: 40; radius: 20; fill: Theme.card; glyph: "search"; placeholderText: "搜索分享记录" }
-            Button { objectName: "退出搜索"; kind: "quiet"; text: "取消" }
+                Field {
+                    objectName: "搜索框"
+                    implicitHeight: 40
+                    radius: 20
+                    fill: Theme.card
+                    glyph: "search"
+                    placeholderText: "搜索分享记录"
+                    onTextChanged: page.searchText = text
+                }
+                Button { objectName: "退出搜索"; kind: "quiet"; text: "取消" }
+            }
+
+            objectName: "搜索栏"
+            anchors.fill: parent
+            visible: page.searching
         }
     }
     Pager {

@@ -27,17 +27,13 @@ namespace tavo {
 }
 
 void 订单页面::onShow() {
-    if (!std::exchange(awake_, true)) {
-        days_.滑动日历.跳转至今日();
-    } else if (calendarChosen_) {
-        days_.redraw();
-    } else {
-        all档期流表 = byEventDate(saveInfo().总档期.all());
-        _loop流表.refresh(std::ssize(all档期流表));
-        return pinMonth();
-    }
-    // A busier day than this one must not make its cards while the month turns to it.
-    days_._当日档期列表.keepWarm();
+    if (!std::exchange(awake_, true))
+        return days_.滑动日历.跳转至今日();
+    if (calendarChosen_)
+        return days_.redraw();
+    all档期流表 = byEventDate(saveInfo().总档期.all());
+    _loop流表.refresh(std::ssize(all档期流表));
+    pinMonth();
 }
 
 void 订单页面::onDestroy() {

@@ -28,11 +28,6 @@ void InitOnStart::ProvideData(Cell& cell, int row) {
     cell.rebind();
 }
 
-void InitOnStart::prepare(qsizetype resting) {
-    while (std::ssize(pool_) < resting)
-        ReturnObject(factory_(parent_));
-}
-
 void InitOnStart::drain() {
     for (Cell* cell : std::exchange(pool_, {}))
         cell->destroy();

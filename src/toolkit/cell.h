@@ -42,8 +42,6 @@ public:
     Cell& GetObject();
     void ReturnObject(Cell& cell);
     static void ProvideData(Cell& cell, int row);
-    /// Makes cells ahead, until this many rest in the pool.
-    void prepare(qsizetype resting);
 
     /// Destroys the cells that rest in the pool.
     void drain();

@@ -3,8 +3,6 @@
 #include <QQuickItem>
 #include <QScopedValueRollback>
 
-#include <cmath>
-
 namespace tavo::ui {
 
 List::List(const Item& item) : Scroll(item), content_(get("contentItem").value<QQuickItem*>(), owner()) {
@@ -54,14 +52,6 @@ void List::refresh(qsizetype count) {
         setCount(count);
     }
     layOut();
-}
-
-void List::keepWarm() {
-    if (!source_ || cells_.empty())
-        return;
-    const double line = usualHeight_ + get("spacing").toDouble();
-    const auto lines = static_cast<qsizetype>(std::ceil(height() / line)) + 1;
-    source_->prepare(lines * columns_ - std::ssize(cells_));
 }
 
 int List::firstRowInView() const {

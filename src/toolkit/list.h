@@ -29,11 +29,6 @@ public:
     void refresh(qsizetype count);
     void refresh() { refresh(count_); }
 
-    /// Makes cells ahead, to rest until rows need them, until there are as many as could be in view at the rows' usual
-    /// height. It serves a list whose rows are all replaced at a tap, where a longer one would otherwise make its
-    /// cells while the user waits. Does nothing while no row is in view to be measured.
-    void keepWarm();
-
     /// The topmost row in view; -1 without rows.
     int firstRowInView() const;
     /// The cells in view, in row order.

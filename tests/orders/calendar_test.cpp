@@ -146,27 +146,6 @@ TEST_F(Calendars, AClosedPageLendsItsDaysToTheNextCalendarWhichAloneTheyAnswer) 
     EXPECT_TRUE(user.has("Calendar2 > 2024-03-05", "selected", true));
 }
 
-TEST_F(Calendars, TheTabMakesTheDayCardsAheadThatABusierDayNeeds) {
-    Device& user = logIn();
-    for (const auto& [day, count] : {std::pair{DateTime(2024, 3, 31), 1}, {DateTime(2024, 4, 30), 14}}) {
-        for (int order = 0; order < count; ++order) {
-            const auto schedule = std::make_shared<档期信息>();
-            schedule->档期办事日期 = day;
-            saveInfo().总档期.push_back(schedule);
-        }
-    }
-    user.tap("订单");
-    const auto cardsMade = [] {
-        return scene::find("当日档期列表").value(0)->property("contentItem").value<QQuickItem*>()->childItems().size();
-    };
-    const qsizetype made = cardsMade();
-    user.drag("Container", {-0.95 * screenSize().width() / 2.0, 0});
-    user.settle();
-    ASSERT_TRUE(user.has("Calendar2 > 2024-04-30", "selected", true));
-    EXPECT_GT(scene::find("进入档期详情").size(), 2);
-    EXPECT_EQ(cardsMade(), made);
-}
-
 TEST_F(Calendars, AGreyDayOrThePickerLeadsToAnotherMonth) {
     Device& user = openTab();
     user.tap({"打开年月选择", "月 > 2月", "年 > 2025年", "确认"});

@@ -126,20 +126,20 @@ TEST_F(Calendars, ATurnedMonthShowsEachDayInItsPlaceAndLaysOutFewTextsAnew) {
 
 TEST_F(Calendars, AClosedPageLendsItsDaysToTheNextCalendarWhichAloneTheyAnswer) {
     Device& user = logIn();
-    const auto sorted = [](QList<QQuickItem*> cells) {
-        std::ranges::sort(cells);
-        return cells;
-    };
     openPage<关联订单档期>(nullptr, [](auto) {});
     user.tap("2024-03-12");
     user.settle();
-    const QList<QQuickItem*> lent = sorted(dayCells());
+    for (QQuickItem* cell : dayCells())
+        cell->setProperty("lent", true); // Addresses could be those of new cells in freed memory.
     user.back();
     ASSERT_TRUE(user.misses("关联订单"));
 
     openPage<关联订单档期>(nullptr, [](auto) {});
     user.settle();
-    EXPECT_EQ(sorted(dayCells()), lent) << "the page made days of its own";
+    const QList<QQuickItem*> cells = dayCells();
+    ASSERT_EQ(cells.size(), 42);
+    EXPECT_TRUE(std::ranges::all_of(cells, [](const QQuickItem* cell) { return cell->property("lent").toBool(); }))
+        << "the page made days of its own";
     EXPECT_TRUE(user.has("Calendar2 > 2024-03-31", "selected", true));
     EXPECT_TRUE(user.has("Calendar2 > 2024-03-12", "selected", false));
     user.tap("2024-03-05");

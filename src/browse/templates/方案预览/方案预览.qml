@@ -26,7 +26,12 @@ BarePage {
         implicitWidth: enabled ? 58 : 74
         dimsWhenDisabled: false
 
-        Caption { objectName: "不可用"; anchors.centerIn: parent; visible: !tab.enabled; text: "暂无" + tab.kind; color: Theme.faint }
+        // Even a hidden text is laid out, so this one is made only for a kind that the plan lacks.
+        Loader {
+            anchors.centerIn: parent
+            active: !tab.enabled
+            sourceComponent: Caption { objectName: "不可用"; text: "暂无" + tab.kind; color: Theme.faint }
+        }
     }
 
     Item {

@@ -72,16 +72,6 @@ TEST_F(TagEditor, BuiltInCategoriesComeWithoutTheToolsTheyCouldNotUse) {
     EXPECT_GT(builtIn, 0);
 }
 
-/// The texts within the open page that are laid out although nothing shows them.
-QStringList hiddenTexts() {
-    QStringList texts;
-    for (const QQuickItem* item : UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>()) {
-        if (item->inherits("QQuickText") && !item->isVisible() && !item->property("text").toString().isEmpty())
-            texts << item->property("text").toString();
-    }
-    return texts;
-}
-
 // The drop-down, the hint of a category without values, the note of a built-in one and the empty state are made only
 // where and when they show.
 TEST_F(TagEditor, MakesNoTextThatItDoesNotShow) {

@@ -45,7 +45,7 @@ Rectangle {
                     Behavior on rotation { NumberAnimation { duration: 280 } }
                 }
                 CardTitle { id: name; objectName: "name"; Layout.fillWidth: !card.builtIn }
-                // Even a hidden text is laid out, so it is made only where it shows.
+                // A hidden item costs as much to make as a shown one, so this is made only where it shows.
                 Loader {
                     Layout.fillWidth: true
                     active: card.builtIn

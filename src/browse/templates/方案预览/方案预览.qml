@@ -26,7 +26,7 @@ BarePage {
         implicitWidth: enabled ? 58 : 74
         dimsWhenDisabled: false
 
-        // Even a hidden text is laid out, so this one is made only for a kind that the plan lacks.
+        // A hidden item costs as much to make as a shown one, so this is made only for a kind that the plan lacks.
         Loader {
             anchors.centerIn: parent
             active: !tab.enabled

@@ -59,7 +59,7 @@ Page {
             width: page.width - 2 * x
             spacing: Theme.gap
         }
-        // Even a hidden text is laid out, so this is made only for a business without categories.
+        // A hidden item costs as much to make as a shown one, so this is made only for a business without categories.
         Loader {
             x: (scroll.width - width) / 2
             y: scroll.height * 0.3

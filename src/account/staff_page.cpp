@@ -104,10 +104,9 @@ void 企业人员管理页面::设置企业人员(const tavoname& ry) {
     const bool owner = roleOf(ry) == 企业内权限::所有者;
     if (owner)
         row.setIndex(0);
-    row.child("所有者").setVisible(owner);
-    row.child("职位").setVisible(!owner);
+    row.set("owner", owner);
+    row.set("materialManager", ry.tel == game().素材管理员);
     ui::Label(row.child("职位")).setText(roleName(roleOf(ry)));
-    row.child("信息/素材管理员").setVisible(ry.tel == game().素材管理员);
 
     const MenuEntries menu = menuFor(ry);
     row.setEnabled(!menu.empty());

@@ -34,26 +34,25 @@ bool roomForBusiness() {
 } // namespace
 
 标签修改页面::标签修改页面(int 默认打开业务) : UiBase("我的页面/我的上传/标签修改") {
-    ui::Button(child("打开顶部业务")).onClick([this] { 业务编辑.shown() ? 业务编辑.hide() : 打开顶部业务(); });
-    ui::Button(child("收起业务")).onClick([this] { 业务编辑.hide(); });
-    ui::Button(child("添加业务")).onClick([this] { 添加业务(); });
+    ui::Button(child("打开顶部业务")).onClick([this] { menuOpen() ? 收起顶部业务() : 打开顶部业务(); });
     ui::Button(child("添加分类")).onClick([this] { 添加分类(); });
     showBusiness(默认打开业务);
 }
 
 void 标签修改页面::onBackKey() {
-    业务编辑.shown() ? 业务编辑.hide() : 透明关闭();
+    menuOpen() ? 收起顶部业务() : 透明关闭();
 }
 
 void 标签修改页面::enterBusiness(int key) {
-    业务编辑.hide();
+    收起顶部业务();
     if (key != 当前业务ID)
         showBusiness(key);
 }
 
 void 标签修改页面::redraw() {
     showBusiness(当前业务ID);
-    listBusinesses();
+    if (业务编辑)
+        listBusinesses();
 }
 
 void 标签修改页面::修改了业务名字(int id, const QString& 新名字) {
@@ -62,14 +61,30 @@ void 标签修改页面::修改了业务名字(int id, const QString& 新名字)
 }
 
 void 标签修改页面::打开顶部业务() {
+    menu().show();
     listBusinesses();
-    业务编辑.show();
+    root().set("menuOpen", true);
+}
+
+void 标签修改页面::收起顶部业务() {
+    业务编辑.hide();
+    root().set("menuOpen", false);
+}
+
+ui::Item 标签修改页面::menu() {
+    if (!业务编辑) {
+        业务编辑 = 内容区.add("我的页面/我的上传/业务菜单");
+        ui::Button(业务编辑.child("收起业务")).onClick([this] { 收起顶部业务(); });
+        ui::Button(业务编辑.child("添加业务")).onClick([this] { 添加业务(); });
+    }
+    return 业务编辑;
 }
 
 void 标签修改页面::listBusinesses() {
-    业务Content.clear();
+    const ui::Item rows = menu().child("业务Content");
+    rows.clear();
     for (const int key : taxonomy::sortedBusinessKeys())
-        ui::create<业务模板>(业务Content, *this, key).root().set("current", key == 当前业务ID);
+        ui::create<业务模板>(rows, *this, key).root().set("current", key == 当前业务ID);
 }
 
 void 标签修改页面::showBusiness(int key) {
@@ -78,6 +93,7 @@ void 标签修改页面::showBusiness(int key) {
     当前业务的标签Content.clear();
     for (const int id : listedCategories(当前业务ID))
         ui::create<大类型>(当前业务的标签Content, *this, 当前业务ID, id);
+    root().set("filled", true);
 }
 
 void 标签修改页面::添加业务() {

@@ -21,13 +21,17 @@ private:
     void onBackKey() override;
 
     void 打开顶部业务();
+    void 收起顶部业务();
+    bool menuOpen() const { return 业务编辑 && 业务编辑.shown(); }
+    /// The drop-down of businesses, made the first time that it opens: most visits never open it.
+    ui::Item menu();
     void listBusinesses();
     void showBusiness(int key);
     void 添加业务();
     void 添加分类();
 
-    ui::Item 业务编辑 = child("内容区/业务编辑");
-    ui::Item 业务Content = child("业务Content");
+    ui::Item 内容区 = child("内容区");
+    ui::Item 业务编辑; ///< Null until the drop-down first opens.
     ui::Item 当前业务的标签Content = child("当前业务的标签Content");
     ui::Label 顶部业务标题 = child("顶部业务标题");
 

@@ -107,6 +107,7 @@ void 业务模板::删除func() {
     root().setName(官方 ? 官方->name : QString::number(id_));
     name.setText(category->显示标签类型名);
     创建子集((官方 ? 官方->withValues(GameManager::Sl实例->Cfg.*官方->presets) : category)->标签内容s, 官方);
+    root().set("filled", true);
 
     bindVisibility(显示, category->标签可见, [this](bool visible) {
         change([&](标签信息& record) { return std::exchange(record.标签可见, visible) != visible; });

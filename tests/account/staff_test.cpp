@@ -2,6 +2,9 @@
 #include "data/members.h"
 #include "data/screens.h"
 #include "journey/journey.h"
+#include "shell/page.h"
+
+#include <QQuickItem>
 
 namespace tavo::test {
 namespace {
@@ -49,6 +52,25 @@ TEST_F(Staff, MenusFollowTheViewersRole) {
     screens().account->获取全部成员以及成员的权限最后登录日期_回调();
     EXPECT_EQ(menuOf(user, demo::administrator), QStringList());
     EXPECT_EQ(menuOf(user, demo::staff), QStringList{"移出成员"});
+}
+
+// A mark is made only on the row of the person that it names, and follows the role when the rows are made anew.
+TEST_F(Staff, EachMarkIsMadeForItsPersonAlone) {
+    Device& user = logIn();
+    openStaffPage(user);
+    const auto made = [](const char* mark) {
+        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(mark).size();
+    };
+    EXPECT_EQ(made("所有者"), 1);
+    EXPECT_EQ(made("素材管理员"), 1);
+    EXPECT_TRUE(user.sees(rowOf(demo::owner) + " > 所有者"));
+    EXPECT_TRUE(user.sees(rowOf(demo::owner) + " > 素材管理员"));
+    EXPECT_TRUE(user.reads(rowOf(demo::staff) + " > 职位", "员工"));
+
+    GameManager::Sl实例->素材管理员 = demo::staff.phone;
+    screens().account->获取全部成员以及成员的权限最后登录日期_回调();
+    EXPECT_TRUE(user.sees(rowOf(demo::staff) + " > 素材管理员"));
+    EXPECT_TRUE(user.misses(rowOf(demo::owner) + " > 素材管理员"));
 }
 
 TEST_F(Staff, APlainMemberSeesOneListThroughAnyNumberOfRebuilds) {

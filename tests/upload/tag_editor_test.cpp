@@ -1,3 +1,4 @@
+#include "data/built_in_tags.h"
 #include "data/plan_overrides.h"
 #include "platform/json/json.h"
 #include "toolkit/window.h"
@@ -69,6 +70,31 @@ TEST_F(TagEditor, BuiltInCategoriesComeWithoutTheToolsTheyCouldNotUse) {
         }
     }
     EXPECT_GT(builtIn, 0);
+}
+
+// The drop-down, the hint of a category without values, the note of a built-in one and the empty state are made only
+// where and when they show.
+TEST_F(TagEditor, MakesNoTextThatItDoesNotShow) {
+    Device& user = logIn();
+    open(user);
+    ASSERT_TRUE(user.sees("风格"));
+    EXPECT_EQ(hiddenTexts(), QStringList());
+    EXPECT_EQ(user.count("（默认分类）"), std::ssize(builtInTagTypes));
+
+    user.tap({"打开顶部业务", "添加业务"});
+    giveName(user, "寿宴");
+    user.back();
+    EXPECT_TRUE(user.sees("这个业务还没有分类"));
+    user.tap("添加分类");
+    giveName(user, "场地");
+    EXPECT_TRUE(user.sees("还没有标签，点按 + 添加"));
+    EXPECT_TRUE(user.misses("这个业务还没有分类"));
+    user.tap("加号");
+    giveName(user, "庭院");
+    EXPECT_TRUE(user.misses("还没有标签，点按 + 添加"));
+    user.tap("0 > 展开");
+    EXPECT_TRUE(user.misses("庭院"));
+    EXPECT_TRUE(user.misses("还没有标签，点按 + 添加"));
 }
 
 TEST_F(TagEditor, DeletionsReachThePlans) {

@@ -6,8 +6,11 @@
 #include "data/transfer_list.h"
 #include "journey/journey.h"
 #include "link/scripts.h"
+#include "shell/page.h"
 #include "upload/own_plans.h"
 #include "upload/plan_draft.h"
+
+#include <QQuickItem>
 
 namespace tavo::test {
 
@@ -26,6 +29,16 @@ protected:
     PlanDraft draftOf(const QString& name, int business = weddingBusiness) {
         const QString file = pickable("图片_1.jpg");
         return {.business = business, .name = name, .cover = readPicture(file), .pictures = {{file, {}}}};
+    }
+
+    /// The texts within the open page that exist although nothing shows them.
+    static QStringList hiddenTexts() {
+        QStringList texts;
+        for (const QQuickItem* item : UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickText") && !item->isVisible() && !item->property("text").toString().isEmpty())
+                texts << item->property("text").toString();
+        }
+        return texts;
     }
 
     static void pick(User& user, const QStringList& files, const QString& button = "btn上传") {

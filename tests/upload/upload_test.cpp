@@ -5,8 +5,11 @@
 namespace tavo::test {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class Upload : public UploadJourney {};
@@ -49,6 +52,18 @@ TEST_F(Upload, APlanWithEveryKindOfMediaReachesStorageAndAnotherDevice) {
     EXPECT_TRUE(colleague.has("春日_宴 > 预览图", "empty", false));
     EXPECT_TRUE(colleague.misses("春日_宴 > 编辑"));
     EXPECT_TRUE(colleague.misses("打开新上传"));
+}
+
+TEST_F(Upload, AKindOfMediaMakesItsButtonOnceItsTabIsChosen) {
+    Device& user = logIn();
+    user.tap({"底部导航 > 我的", "上传方案"});
+    ASSERT_TRUE(user.sees("上传图片"));
+    EXPECT_THAT(hiddenTexts(), AllOf(Not(Contains("上传视频")), Not(Contains("上传全景"))));
+    user.tap("视频T");
+    EXPECT_TRUE(user.sees("上传视频"));
+    user.tap("图片T");
+    EXPECT_TRUE(user.sees("上传图片"));
+    EXPECT_TRUE(user.misses("上传视频"));
 }
 
 TEST_F(Upload, ThePageKeepsItsLimitsAndSkipsWhatIsNoPicture) {

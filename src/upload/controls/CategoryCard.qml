@@ -7,10 +7,12 @@ Rectangle {
 
     // A built-in category can be neither renamed nor deleted, and takes no values of the enterprise's own.
     property bool builtIn: false
+    // Set once the card has its values: the hint for a card without any is made only for one that has none.
+    property bool filled: false
     default property alias tools: tools.data
 
     width: parent.width
-    height: values.y + (values.visible ? values.height + 14 : hint.visible ? hint.height + 14 : 4)
+    height: values.y + (values.visible ? values.height + 14 : hint.active ? hint.height + 14 : 4)
     radius: Theme.radius
     color: Theme.card
 
@@ -43,7 +45,12 @@ Rectangle {
                     Behavior on rotation { NumberAnimation { duration: 280 } }
                 }
                 CardTitle { id: name; objectName: "name"; Layout.fillWidth: !card.builtIn }
-                Label { Layout.fillWidth: true; visible: card.builtIn; text: "（默认分类）"; size: 14; color: "#99000000" }
+                // A hidden item costs as much to make as a shown one, so this is made only where it shows.
+                Loader {
+                    Layout.fillWidth: true
+                    active: card.builtIn
+                    sourceComponent: Label { text: "（默认分类）"; size: 14; color: "#99000000" }
+                }
             }
         }
         RowLayout { id: tools; spacing: 0; visible: children.length > 0 }
@@ -85,5 +92,11 @@ Rectangle {
         opacity: shown.checked ? 1 : 0.35
         spacing: 8
     }
-    Caption { id: hint; x: 38; y: values.y; visible: unfolded.checked && values.children.length === 0; text: "还没有标签，点按 + 添加" }
+    Loader {
+        id: hint
+        x: 38
+        y: values.y
+        active: card.filled && unfolded.checked && values.children.length === 0
+        sourceComponent: Caption { text: "还没有标签，点按 + 添加" }
+    }
 }

@@ -5,7 +5,9 @@ Flow {
     id: control
 
     property alias addText: add.text
-    property alias addGlyph: addIcon.name
+    property string addGlyph
+    // Whether its tab is chosen; only then does it show.
+    property bool current: true
     // Shown on each tile.
     property string glyph
     property bool wide: false
@@ -60,6 +62,7 @@ Flow {
     }
 
     width: parent.width
+    visible: current
     spacing: 8
 
     Tappable {
@@ -70,12 +73,21 @@ Flow {
         radius: 10
         color: Theme.tint
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 2
+        // The face of the button is made once its tab is first chosen, and then kept.
+        Loader {
+            id: face
 
-            Icon { id: addIcon; anchors.horizontalCenter: parent.horizontalCenter; color: Theme.accent }
-            Label { text: add.text; size: Theme.tiny; color: Theme.accent }
+            property bool made: false
+
+            anchors.centerIn: parent
+            active: control.current || made
+            onLoaded: made = true
+            sourceComponent: Column {
+                spacing: 2
+
+                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: control.addGlyph; color: Theme.accent }
+                Label { text: control.addText; size: Theme.tiny; color: Theme.accent }
+            }
         }
     }
 }

@@ -26,7 +26,12 @@ BarePage {
         implicitWidth: enabled ? 58 : 74
         dimsWhenDisabled: false
 
-        Caption { objectName: "不可用"; anchors.centerIn: parent; visible: !tab.enabled; text: "暂无" + tab.kind; color: Theme.faint }
+        // A hidden item costs as much to make as a shown one, so this is made only for a kind that the plan lacks.
+        Loader {
+            anchors.centerIn: parent
+            active: !tab.enabled
+            sourceComponent: Caption { objectName: "不可用"; text: "暂无" + tab.kind; color: Theme.faint }
+        }
     }
 
     Item {

@@ -40,10 +40,18 @@ Page {
             delegate: PersonRow {
                 id: member
 
-                tags: Tag { objectName: "素材管理员"; text: "素材管理员"; tone: Theme.income }
+                // Each mark is made only for the person that it names: a hidden item costs as much as a shown one.
+                property bool owner: false
+                property bool materialManager: false
 
-                Tag { objectName: "所有者"; text: "所有者" }
-                Caption { objectName: "职位" }
+                tags: Loader {
+                    visible: active
+                    active: member.materialManager
+                    sourceComponent: Tag { objectName: "素材管理员"; text: "素材管理员"; tone: Theme.income }
+                }
+
+                Loader { visible: active; active: member.owner; sourceComponent: Tag { objectName: "所有者"; text: "所有者" } }
+                Caption { objectName: "职位"; visible: !member.owner }
                 Icon { Layout.rightMargin: -6; visible: member.enabled; name: "more_vert"; size: 20; color: Theme.faint }
             }
 

@@ -118,14 +118,14 @@ Page {
                 MediaTiles {
                     id: pictures
                     objectName: "图片上传页面"
-                    visible: pictureTab.checked
+                    current: pictureTab.checked
                     addText: "上传图片"
                     addGlyph: "add_photo_alternate"
                 }
                 MediaTiles {
                     id: videos
                     objectName: "视频上传素材内容页面"
-                    visible: videoTab.checked
+                    current: videoTab.checked
                     wide: true
                     glyph: "play_circle_filled"
                     addText: "上传视频"
@@ -134,7 +134,7 @@ Page {
                 MediaTiles {
                     id: panoramas
                     objectName: "全景上传素材内容页面"
-                    visible: panoramaTab.checked
+                    current: panoramaTab.checked
                     wide: true
                     addText: "上传全景"
                     addGlyph: "vrpano"

@@ -5,38 +5,20 @@ import Tavo
 Page {
     id: page
 
+    property bool menuOpen: false
+    // Set once the categories are in.
+    property bool filled: false
+
     title: "业务与标签"
     floating: Item {
         objectName: "内容区"
         anchors { fill: parent; topMargin: heading.y + heading.height }
 
-        Item {
-            id: dropDown
-            objectName: "业务编辑"
-            anchors.fill: parent
-            visible: false
-
-            Rectangle { anchors { fill: parent; topMargin: 8; bottomMargin: -page.bottomInset } color: Theme.scrim }
-            Blocker { objectName: "收起业务" }
-            Rectangle { width: parent.width; height: Theme.sheetRadius; color: Theme.ground }
-            Rectangle {
-                width: parent.width
-                height: menu.height + Theme.gap + Theme.margin
-                radius: Theme.sheetRadius
-                color: Theme.ground
-
-                Blocker {}
-                ColumnLayout {
-                    id: menu
-                    x: Theme.gutter(parent.width)
-                    y: Theme.gap
-                    width: parent.width - 2 * x
-                    spacing: Theme.gap
-
-                    ColumnLayout { objectName: "业务Content"; spacing: 8 }
-                    Button { objectName: "添加业务"; Layout.fillWidth: true; kind: "tint"; glyph: "add"; text: "添加业务" }
-                }
-            }
+        // Under the drop-down of businesses, 业务菜单, which the page puts in here when it first opens.
+        Rectangle {
+            anchors { fill: parent; topMargin: 8; bottomMargin: -page.bottomInset }
+            visible: page.menuOpen
+            color: Theme.scrim
         }
     }
 
@@ -55,7 +37,7 @@ Page {
 
             Label { id: title; objectName: "顶部业务标题"; Layout.maximumWidth: heading.width - 140; size: Theme.tabTitle; bold: true }
             // Follows the text of an elided name rather than the end of its width.
-            Icon { Layout.leftMargin: Math.min(0, title.contentWidth - title.width); name: dropDown.visible ? "expand_less" : "expand_more" }
+            Icon { Layout.leftMargin: Math.min(0, title.contentWidth - title.width); name: page.menuOpen ? "expand_less" : "expand_more" }
             Spacer {}
             Caption { text: heading.text }
         }
@@ -77,12 +59,12 @@ Page {
             width: page.width - 2 * x
             spacing: Theme.gap
         }
-        EmptyState {
+        // A hidden item costs as much to make as a shown one, so this is made only for a business without categories.
+        Loader {
             x: (scroll.width - width) / 2
             y: scroll.height * 0.3
-            visible: categories.children.length === 0
-            glyph: "local_offer"
-            text: "这个业务还没有分类"
+            active: page.filled && categories.children.length === 0
+            sourceComponent: EmptyState { glyph: "local_offer"; text: "这个业务还没有分类" }
         }
     }
     Footer {

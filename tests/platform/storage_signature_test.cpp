@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QTemporaryFile>
 
+#include <thread>
+
 namespace tavo::test {
 namespace {
 
@@ -35,6 +37,15 @@ TEST(StorageSignature, ReproducesTheServicesOwnSignatures) {
         const StorageCredentials other{credentials.accessKeyId, "other", credentials.region};
         EXPECT_NE(storageAuthorization(request, other), sample["authorization"].toString().toUtf8());
         EXPECT_EQ(storageAuthorization(request, credentials), sample["authorization"].toString().toUtf8());
+    }
+
+    // Nor for another day or region: each is signed as by a thread that has kept no key yet.
+    StorageRequest request{"GET", vectors["bucket"].toString(), "a.jpg", {{"x-oss-date", "20261227T000001Z"}}};
+    for (const QString& region : {credentials.region, QStringLiteral("oss-elsewhere")}) {
+        const StorageCredentials here{credentials.accessKeyId, credentials.secret, region};
+        QByteArray fresh;
+        std::thread([&] { fresh = storageAuthorization(request, here); }).join();
+        EXPECT_EQ(storageAuthorization(request, here), fresh) << region.toStdString();
     }
 }
 

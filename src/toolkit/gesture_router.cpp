@@ -21,15 +21,6 @@ bool isButton(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton");
 }
 
-/// A point of the parent in a child's coordinates. Most children are only moved, and mapping them from the canvas
-/// would multiply out the whole chain of their ancestors for each of them.
-QPointF inChild(QQuickItem* child, QPointF local, QPointF point) {
-    QQmlListProperty<QQuickTransform> transforms = child->transform();
-    if (child->scale() == 1 && child->rotation() == 0 && transforms.count(&transforms) == 0)
-        return local - child->position();
-    return child->mapFromScene(point);
-}
-
 } // namespace
 
 GestureRouter::GestureRouter(QQuickWindow& window) : window_(window) {
@@ -234,21 +225,20 @@ void GestureRouter::take(Target target, Phase phase) {
 }
 
 QQuickItem* GestureRouter::itemAt(QPointF point) const {
-    QQuickItem* root = window_.contentItem();
-    return itemAt(root, root->mapFromScene(point), point);
+    return itemAt(window_.contentItem(), point);
 }
 
-QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF local, QPointF point) const {
+QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
     if (!item->isVisible() || !item->isEnabled())
         return nullptr;
-    const bool inside = item->contains(local);
+    const bool inside = item->contains(item->mapFromScene(point));
     if (item->clip() && !inside)
         return nullptr;
     QList<QQuickItem*> children = item->childItems();
     if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
         std::ranges::stable_sort(children, {}, &QQuickItem::z);
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* found = itemAt(*child, inChild(*child, local, point), point))
+        if (QQuickItem* found = itemAt(*child, point))
             return found;
     }
     if (!inside)

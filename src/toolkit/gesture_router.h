@@ -48,8 +48,7 @@ private:
     void spread(QPointF first, QPointF second);
     void release(bool cancelled);
 
-    /// `local` is the point in the item's own coordinates, and `point` the same point on the canvas.
-    QQuickItem* itemAt(QQuickItem* item, QPointF local, QPointF point) const;
+    QQuickItem* itemAt(QQuickItem* item, QPointF point) const;
     std::vector<Target> gesturesOver(QQuickItem* item) const;
     Target firstCandidate(auto handler) const;
     void take(Target target, Phase phase);

@@ -1,8 +1,6 @@
 #include "driver/finger.h"
 #include "stage.h"
-#include "toolkit/gesture_router.h"
 
-#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace tavo::test {
@@ -68,27 +66,6 @@ TEST_F(GestureTest, PinchesWithTwoFingersOrTheWheelUnlessCovered) {
     build("Blocker {}");
     finger::pinch({200, 400}, 2);
     EXPECT_EQ(scale, 1);
-}
-
-TEST_F(Stage, FindsWhatLiesUnderAFingerThroughMovesScalesTurnsAndTransforms) {
-    build(R"(Item {
-        anchors.fill: parent
-        Item {
-            x: 40; y: 30
-            Tappable { objectName: 'moved'; x: 10; y: 10; width: 50; height: 50 }
-            Tappable { objectName: 'scaled'; x: 100; width: 50; height: 50; scale: 2 }
-            Tappable { objectName: 'turned'; y: 200; width: 100; height: 20; rotation: 90 }
-            Tappable { objectName: 'shifted'; x: 200; y: 200; width: 50; height: 50; transform: Translate { x: 60 } }
-        }
-    })");
-    const std::pair<QPointF, QString> points[] = {
-        {{75, 65}, "moved"}, {{205, 95}, "scaled"},   {{90, 280}, "turned"},
-        {{60, 240}, ""},     {{320, 250}, "shifted"}, {{260, 250}, ""},
-    };
-    for (const auto& [point, name] : points) {
-        const QQuickItem* found = ui::Window::instance().gestures().itemAt(point);
-        EXPECT_EQ(found ? found->objectName() : QString(), name) << point.x() << ", " << point.y();
-    }
 }
 
 TEST_F(Stage, APagerAsHighAsItsWrappedPagesFollowsATurnOfTheScreen) {

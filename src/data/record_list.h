@@ -4,6 +4,7 @@
 #include "data/record_code.h"
 #include "data/text_index.h"
 #include "platform/json/record.h"
+#include "platform/worker.h"
 
 #include <optional>
 
@@ -18,9 +19,14 @@ public:
     RecordList() = default;
     RecordList(const RecordList&) = default;
     RecordList& operator=(const RecordList& other) { return *this = other.records_; }
+    /// A long list that this replaces is let go of on a worker, since freeing its records on the main thread could cost
+    /// a frame; a short one goes at once, which costs less than the hop. So a record's destructor must be safe on any
+    /// thread.
     RecordList& operator=(List<Record> records) {
-        records_ = std::move(records);
+        List<Record> replaced = std::exchange(records_, std::move(records));
         ++changes_;
+        if (replaced.size() >= longList)
+            letGoOnWorker(std::move(replaced));
         return *this;
     }
 
@@ -90,6 +96,8 @@ public:
     const Pointer& operator[](std::size_t position) const { return records_.at(position); }
 
 private:
+    static constexpr std::size_t longList = 256;
+
     const QString& codeAt(std::uint32_t position) const { return records_[position]->code(); }
 
     void index(std::size_t position) const {

@@ -46,6 +46,10 @@ Task<> detail::runOnWorker(Action work) {
     co_await done;
 }
 
+void detail::runOnWorkerUnawaited(Action work) {
+    pool().start(std::move(work));
+}
+
 bool workersBusy() {
     return outstanding > 0;
 }

@@ -29,12 +29,15 @@ Window* current = nullptr;
 
 } // namespace
 
-Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()), window_(std::make_unique<QQuickWindow>()) {
+Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
     engine_->addImportPath("qrc:/");
+    // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
+    // the next frame, the first one included.
     preferTrueTypeIcons();
+    window_ = std::make_unique<QQuickWindow>();
 
     window_->setMinimumSize(smallestSize.boundedTo(size));
     window_->resize(size);

@@ -1,6 +1,9 @@
 // Finding records by their codes, and a schedule's bill entries, while the lists change under the indexes.
 #include "core_fixture.h"
 #include "platform/json/json.h"
+#include "platform/worker.h"
+
+#include <QThread>
 
 namespace tavo::test {
 namespace {
@@ -43,6 +46,46 @@ TEST_F(RecordLookup, TheFirstRecordWithACodeIsFoundAsTheListGrowsAndChanges) {
     added[100]->账单唯一码 = "C100";
     EXPECT_EQ(list.find("C100"), added[100]);
     EXPECT_EQ(list.find("B100"), nullptr);
+}
+
+/// A record that tells on which thread the last of its kind was freed.
+struct Traced {
+    static inline std::atomic<QThread*> freedOn = nullptr;
+    static inline std::atomic_int alive = 0;
+
+    Traced() { ++alive; }
+    Traced(const Traced&) = delete;
+    ~Traced() {
+        freedOn = QThread::currentThread();
+        --alive;
+    }
+    const QString& code() const { return code_; }
+
+    QString code_ = randomCode();
+};
+
+TEST_F(RecordLookup, AReplacedListIsFreedAtOnceWhenShortAndOnAWorkerWhenLong) {
+    for (const int length : {10, 5000}) {
+        SCOPED_TRACE(length);
+        RecordList<Traced> list;
+        List<Traced> records;
+        for (int number = 0; number < length; ++number)
+            records.push_back(std::make_shared<Traced>());
+        list = std::move(records);
+        const std::shared_ptr<Traced> kept = list[0];
+        Traced::freedOn = nullptr;
+        list = List<Traced>();
+        if (length < 256) {
+            EXPECT_EQ(Traced::alive, 1);
+            EXPECT_EQ(Traced::freedOn, QThread::currentThread());
+        } else {
+            drainWorkers();
+            EXPECT_EQ(Traced::alive, 1);
+            EXPECT_NE(Traced::freedOn, QThread::currentThread());
+        }
+        EXPECT_EQ(kept.use_count(), 1); // A record kept elsewhere stays, and is the kept one's own.
+    }
+    EXPECT_EQ(Traced::alive, 0);
 }
 
 TEST_F(RecordLookup, EachScheduleHasItsOwnBillsInListOrder) {

@@ -24,5 +24,12 @@ TEST_F(Stage, IconsComeFromTheTrueTypeFileOfTheIconFont) {
     })) << fonts.join(", ").toStdString();
 }
 
+TEST_F(Stage, TheFirstFrameLaysOutTextOnce) {
+    // A window that sees the fonts change, as when the icon font is added after it, lays out all of its text again.
+    const ui::Item label = build("Label { property int layouts: 0; text: \"婚礼\"; onLineLaidOut: ++layouts }");
+    user.look();
+    EXPECT_EQ(label.get("layouts").toInt(), 1);
+}
+
 } // namespace
 } // namespace tavo::test

@@ -65,7 +65,7 @@ private:
     };
 
     /// The texts are short codes, and the whole table is built at once: a multiplicative hash over their units is
-    /// several times quicker than the library's, and its last mixing spreads them over the low bits that pick a slot.
+    /// about twice as quick as the library's, and its last mixing spreads them over the low bits that pick a slot.
     static std::uint32_t hashOf(QStringView text) {
         std::uint64_t hash = 0xCBF29CE484222325 ^ static_cast<std::uint64_t>(text.size());
         for (const QChar unit : text)

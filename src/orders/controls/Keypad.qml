@@ -46,6 +46,7 @@ Item {
                 text: parent.modelData
                 color: Theme.ink
                 font { family: Theme.family; pixelSize: 22 }
+                textFormat: Text.PlainText
             }
         }
     }

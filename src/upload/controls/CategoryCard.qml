@@ -48,6 +48,7 @@ Rectangle {
                 // A hidden item costs as much to make as a shown one, so this is made only where it shows.
                 Loader {
                     Layout.fillWidth: true
+                    visible: active // An empty one would still take the row's gap and a share of its width.
                     active: card.builtIn
                     sourceComponent: Label { text: "（默认分类）"; size: 14; color: "#99000000" }
                 }

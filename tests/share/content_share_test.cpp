@@ -186,6 +186,13 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
     EXPECT_EQ(place("订单小标签").right(), order.width() - 14);
     EXPECT_EQ(place("内容2").top(), place("内容1").bottom() + 3);
     EXPECT_EQ(place("分享").right(), order.width() - 14);
+    // The days left follow their words on one baseline.
+    const auto baseline = [&](const char* name) {
+        return place(name).top() + user.property(QString("分享记录cell#1 > ") + name, "baselineOffset").toReal();
+    };
+    EXPECT_EQ(place("剩余天数").left(), place("剩余时间").right());
+    EXPECT_EQ(baseline("剩余天数"), baseline("剩余时间"));
+    EXPECT_GT(place("剩余天数").height(), place("剩余时间").height());
 
     // Once made, the field keeps its text while it is away.
     user.tap("进入搜索");

@@ -88,7 +88,7 @@ Item {
 
         // The days left a size larger than the words before them, on one baseline; or a word of expiry alone.
         Caption { id: validity; objectName: "剩余时间"; anchors.baseline: daysLeft.baseline; size: Theme.tiny }
-        Caption { id: daysLeft; objectName: "剩余天数"; x: validity.width; anchors.verticalCenter: parent.verticalCenter; size: text ? 14 : Theme.tiny }
+        Caption { id: daysLeft; objectName: "剩余天数"; x: validity.width; anchors.verticalCenter: parent.verticalCenter; visible: text; size: text ? 14 : Theme.tiny }
         Button {
             objectName: "分享"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -14,8 +14,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <QQuickItem>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

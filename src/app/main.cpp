@@ -6,7 +6,7 @@
 #include "platform/settings.h"
 #include "platform/version.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIcon>
 #include <QQuickWindow>
 
@@ -26,17 +26,17 @@ Options configure(int argc, char** argv) {
 }
 
 int run(const Options& options, int argc, char** argv) {
-    const QGuiApplication qt(argc, argv);
+    const QApplication qt(argc, argv);
     SystemDesktop desktop;
     Application app(options.size, desktop);
     const auto start = [&] {
-        QGuiApplication::setWindowIcon(QIcon(":/assets/软件图标.png"));
+        QApplication::setWindowIcon(QIcon(":/assets/软件图标.png"));
         app.start();
         openTestPage(options.testPage);
     };
     QObject::connect(&app.window().quickWindow(), &QQuickWindow::frameSwapped, &app.window(), start,
                      static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    return QGuiApplication::exec();
+    return QApplication::exec();
 }
 
 } // namespace

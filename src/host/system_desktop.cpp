@@ -3,11 +3,9 @@
 #include "platform/await.h"
 #include "platform/log.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
+#include <QFileDialog>
 
 #include <unistd.h>
 
@@ -39,33 +37,15 @@ QString filterFor(MediaKind kind) {
 Task<QStringList> SystemDesktop::chooseFiles(MediaKind kind, int maximum) {
     const QString title =
         format(kind == MediaKind::Picture ? "选择图片（最多{0}张）" : "选择视频（最多{0}个）", maximum);
-    const Owned<QProcess> dialog(new QProcess);
-    dialog->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    dialog->start(QCoreApplication::applicationDirPath() + "/tavo-file-dialog",
-                  {title, lastFolder_, filterFor(kind), maximum == 1 ? "one" : "many"});
-    const auto stop = qScopeGuard([&] { // The picker gave up on it.
-        if (dialog->state() != QProcess::NotRunning) {
-            dialog->kill();
-            dialog->waitForFinished();
-        }
-    });
-    while (dialog->state() != QProcess::NotRunning)
-        co_await emitted(dialog.get(), &QProcess::stateChanged);
-    if (dialog->error() == QProcess::FailedToStart) {
-        logError("文件对话框打不开：{0}", dialog->errorString());
+    const Owned<QFileDialog> dialog(new QFileDialog(nullptr, title, lastFolder_, filterFor(kind)));
+    dialog->setFileMode(maximum == 1 ? QFileDialog::ExistingFile : QFileDialog::ExistingFiles);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    co_await emitted(dialog.get(), &QDialog::finished);
+    if (dialog->result() != QDialog::Accepted)
         co_return {};
-    }
-    if (dialog->exitStatus() != QProcess::NormalExit || dialog->exitCode() != 0)
-        co_return {};
-    QList<QByteArray> chosen = dialog->readAllStandardOutput().split('\0');
-    chosen.removeLast(); // Each ends with a null.
-    if (chosen.size() < 2)
-        co_return {};
-    lastFolder_ = QFile::decodeName(chosen.takeFirst());
-    QStringList files;
-    for (const QByteArray& file : chosen)
-        files.append(QFile::decodeName(file));
-    co_return files;
+    lastFolder_ = dialog->directory().absolutePath();
+    co_return dialog->selectedFiles();
 }
 
 bool SystemDesktop::open(const QUrl& address) {

@@ -1,4 +1,4 @@
-// The real desktop: its file dialog, its browser and dialer, and this process.
+// The real desktop: its file dialog, its browser and dialer, and this process. Needs a QApplication.
 #pragma once
 
 #include "host/desktop.h"
@@ -7,7 +7,6 @@ namespace tavo {
 
 class SystemDesktop : public Desktop {
 public:
-    /// Runs the file dialog's program, which lies beside this one.
     Task<QStringList> chooseFiles(MediaKind kind, int maximum) override;
     bool open(const QUrl& address) override;
     void quit() override;

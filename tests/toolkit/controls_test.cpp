@@ -1,6 +1,8 @@
 #include "stage.h"
 
+#include <QAccessible>
 #include <QDirIterator>
+#include <QMetaEnum>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -99,6 +101,42 @@ TEST_F(ControlsTest, IconsShowTheGlyphOfTheirName) {
 
     EXPECT_EQ(build("Icon { name: 'search' }").get("text"), codes["search"]);
     EXPECT_EQ(build("Icon { name: 'alarm_on' }").get("text"), "alarm_on");
+}
+
+/// What a screen reader finds within the item, depth first: each part's role and name, indented by its depth.
+QStringList heardIn(QAccessibleInterface* node, int depth = 0) {
+    QStringList heard;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        heard << QString(depth * 2, ' ') + QMetaEnum::fromType<QAccessible::Role>().valueToKey(child->role()) + ' ' +
+                     child->text(QAccessible::Name);
+        heard << heardIn(child, depth + 1);
+    }
+    return heard;
+}
+
+// A screen reader hears each control by its role and name, and neither its icons nor the parts that draw it.
+TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
+    QAccessible::setActive(true);
+    const struct {
+        QByteArray qml;
+        QStringList heard;
+    } cases[] = {
+        {"Label { text: '档期' }", {"StaticText 档期"}},
+        {"Caption { text: '三天前' }", {"StaticText 三天前"}},
+        {"Icon { name: 'search' }", {}},
+        {"IconButton { text: '刷新'; glyph: 'refresh' }", {"Button 刷新"}},
+        {"Button { text: '分享'; glyph: 'share' }", {"Button 分享", "  StaticText 分享"}},
+        {"Switch { text: '推送' }", {"CheckBox 推送"}},
+        {"Entry { text: '设置'; glyph: 'settings'; value: '已开启' }",
+         {"Button 设置", "  StaticText 设置", "  StaticText 已开启"}},
+        {"Picture {}", {"Graphic "}},
+    };
+    for (const auto& [qml, heard] : cases) {
+        const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
+        EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << qml.constData();
+    }
+    QAccessible::setActive(false);
 }
 
 } // namespace

@@ -12,6 +12,5 @@ Text {
     textFormat: Text.PlainText
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
-    Accessible.role: Accessible.StaticText
     Accessible.name: text
 }

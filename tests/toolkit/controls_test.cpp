@@ -103,6 +103,34 @@ TEST_F(ControlsTest, IconsShowTheGlyphOfTheirName) {
     EXPECT_EQ(build("Icon { name: 'alarm_on' }").get("text"), "alarm_on");
 }
 
+// The kinds of text take their size and weight from the theme, and a template may set either of them.
+TEST_F(ControlsTest, TextsTakeTheirSizeAndWeight) {
+    const struct {
+        QByteArray qml;
+        int size;
+        bool bold;
+    } cases[] = {
+        {"Label { text: '档期' }", 15, false},
+        {"Caption { text: '三天前' }", 13, false},
+        {"CardTitle { text: '客户' }", 16, true},
+        {"Caption { text: '三天前'; size: 14; bold: true }", 14, true},
+        {"Label { property bool on: true; text: '档期'; size: on ? 22 : 12; bold: on }", 22, true},
+        // A size worked out from another, as an avatar's letter is, drops its fraction.
+        {"Label { text: '明'; size: 44 * 0.45 }", 19, false},
+    };
+    for (const auto& [qml, size, bold] : cases) {
+        const ui::Item label = build(qml);
+        const auto font = label.get("font").value<QFont>();
+        EXPECT_EQ(std::tuple(font.family(), font.pixelSize(), font.bold(), label.get("size").toInt()),
+                  std::tuple(QString("Noto Sans CJK SC"), size, bold, size))
+            << qml.constData();
+    }
+    const ui::Item label = build("Label { property bool on: true; text: '档期'; size: on ? 22 : 12; bold: on }");
+    label.set("on", false);
+    const auto font = label.get("font").value<QFont>();
+    EXPECT_EQ(std::pair(font.pixelSize(), font.bold()), std::pair(12, false));
+}
+
 /// What a screen reader finds within the item, depth first: each part's role and name, indented by its depth.
 QStringList heardIn(QAccessibleInterface* node, int depth = 0) {
     QStringList heard;

@@ -1,3 +1,5 @@
+#include "support/logs.h"
+#include "support/process.h"
 #include "upload/media_rows.h"
 #include "upload/plan_submission.h"
 #include "upload_journey.h"
@@ -49,6 +51,21 @@ TEST_F(Upload, APlanWithEveryKindOfMediaReachesStorageAndAnotherDevice) {
     EXPECT_TRUE(colleague.has("春日_宴 > 预览图", "empty", false));
     EXPECT_TRUE(colleague.misses("春日_宴 > 编辑"));
     EXPECT_TRUE(colleague.misses("打开新上传"));
+}
+
+TEST_F(Upload, AVideoEndsItsWaitWhenTheMediaLibraryCannotBeLoaded) {
+    if (!withoutMediaLibrary())
+        return;
+    Device& user = logIn();
+    compose(user, "春日_宴");
+    user.tap("视频T");
+    pick(user, {pickable("视频_1.mp4")});
+    EXPECT_TRUE(user.sees("无法读取这个视频，请换一个试试"));
+    EXPECT_TRUE(user.misses("载入视频..."));
+    user.tap("对话框 > 确认");
+    EXPECT_TRUE(user.misses("视频封面选取"));
+    EXPECT_TRUE(user.has("视频上传素材内容页面", "count", 0));
+    EXPECT_TRUE(logged("视频库无法加载"));
 }
 
 TEST_F(Upload, ThePageKeepsItsLimitsAndSkipsWhatIsNoPicture) {

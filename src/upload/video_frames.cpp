@@ -13,14 +13,15 @@ constexpr Duration seekLimit = 3s;
 
 } // namespace
 
-VideoFrames::VideoFrames() : player_(Video::make()) {
-    player_->frameArrived = [this] { arrived_.resolve(); };
-    player_->failed = [this](const QString& why) { arrived_.reject(std::make_exception_ptr(Error(why))); };
-}
+VideoFrames::VideoFrames() = default;
 
 VideoFrames::~VideoFrames() = default;
 
 Task<> VideoFrames::open(QString path) {
+    // Made here rather than with the object, so that a media library that cannot be loaded is this call's failure.
+    player_ = Video::make();
+    player_->frameArrived = [this] { arrived_.resolve(); };
+    player_->failed = [this](const QString& why) { arrived_.reject(std::make_exception_ptr(Error(why))); };
     player_->setSource(QUrl::fromLocalFile(path));
     player_->pause();
     co_await within(openingLimit, loaded());
@@ -32,7 +33,7 @@ Task<> VideoFrames::open(QString path) {
 }
 
 qint64 VideoFrames::duration() const {
-    return std::max<qint64>(player_->duration(), 0);
+    return player_ ? std::max<qint64>(player_->duration(), 0) : 0;
 }
 
 qint64 VideoFrames::timeOf(double fraction) const {
@@ -42,7 +43,7 @@ qint64 VideoFrames::timeOf(double fraction) const {
 
 Task<Picture> VideoFrames::read(double fraction) {
     const qint64 time = timeOf(fraction);
-    if (std::exchange(frameTime_, time) == time)
+    if (!player_ || std::exchange(frameTime_, time) == time)
         co_return frame_;
     arrived_ = {};
     player_->pause(); // A seek past the last frame has stopped it.

@@ -14,7 +14,8 @@ public:
     VideoFrames(const VideoFrames&) = delete;
     ~VideoFrames();
 
-    /// Done once the first frame is there. Throws when the file cannot be played.
+    /// Done once the first frame is there. Throws when the file cannot be played or the media library cannot be loaded.
+    /// Until then, a read gives a null picture.
     Task<> open(QString path);
 
     /// In milliseconds.

@@ -6,6 +6,10 @@
 
 namespace tavo::test {
 
+/// Runs the current test once more in a copy of this program that has no media library beside it, and checks that it
+/// passes there. True only in that copy, where the test goes on: `if (!withoutMediaLibrary()) return;`.
+bool withoutMediaLibrary();
+
 class TestProcess {
 public:
     TestProcess(int& argc, char** argv);

@@ -1,3 +1,5 @@
+#include "support/logs.h"
+#include "support/process.h"
 #include "upload/media_rows.h"
 #include "upload/plan_submission.h"
 #include "upload_journey.h"
@@ -64,6 +66,21 @@ TEST_F(Upload, AKindOfMediaMakesItsButtonOnceItsTabIsChosen) {
     user.tap("图片T");
     EXPECT_TRUE(user.sees("上传图片"));
     EXPECT_TRUE(user.misses("上传视频"));
+}
+
+TEST_F(Upload, AVideoEndsItsWaitWhenTheMediaLibraryCannotBeLoaded) {
+    if (!withoutMediaLibrary())
+        return;
+    Device& user = logIn();
+    compose(user, "春日_宴");
+    user.tap("视频T");
+    pick(user, {pickable("视频_1.mp4")});
+    EXPECT_TRUE(user.sees("无法读取这个视频，请换一个试试"));
+    EXPECT_TRUE(user.misses("载入视频..."));
+    user.tap("对话框 > 确认");
+    EXPECT_TRUE(user.misses("视频封面选取"));
+    EXPECT_TRUE(user.has("视频上传素材内容页面", "count", 0));
+    EXPECT_TRUE(logged("视频库无法加载"));
 }
 
 TEST_F(Upload, ThePageKeepsItsLimitsAndSkipsWhatIsNoPicture) {

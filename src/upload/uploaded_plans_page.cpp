@@ -54,7 +54,6 @@ public:
         : Cell(parent, "我的页面/我的上传/上传的方案cell"), page_(*page), tab_(tab) {
         编辑.onClick([this] { page_.方案2次编辑(当前方案); });
         删除.onClick([this] { page_.askToDelete(当前方案); });
-        解除隐藏.onClick([this] { page_.askToUnhide(当前方案); });
         查看详情.onClick([this] {
             if (!预览图.picture().isNull())
                 openPage<方案预览>(当前方案, 预览图.picture(), false);
@@ -65,11 +64,19 @@ private:
     void ScrollCellIndex(int idx) override {
         编辑.setVisible(mayEditPlans() && page_.显示方案());
         删除.setVisible(mayEditPlans() && page_.显示方案());
-        解除隐藏.setVisible(mayEditPlans() && !page_.显示方案());
+        showUnhide(mayEditPlans() && !page_.显示方案());
         当前方案 = page_.plansOn(tab_).at(idx);
         root().setName(当前方案->名称);
         方案名.setText(当前方案->名称);
         binding().start(设置预览图());
+    }
+
+    void showUnhide(bool shown) {
+        if (shown && !解除隐藏) {
+            解除隐藏 = child("按钮行").stamp("unhide");
+            解除隐藏.onClick([this] { page_.askToUnhide(当前方案); });
+        }
+        解除隐藏.setVisible(shown);
     }
 
     Task<> 设置预览图() {
@@ -84,7 +91,7 @@ private:
     ui::Button 编辑 = child("编辑");
     ui::Button 删除 = child("删除");
     ui::Button 查看详情 = child("查看详情");
-    ui::Button 解除隐藏 = child("解除隐藏");
+    ui::Button 解除隐藏; ///< Made when the row first shows a hidden plan.
 
     上传的方案与隐藏管理页面& page_;
     int tab_;
@@ -110,12 +117,20 @@ private:
         业务切换滚动条.refill();
     });
     进入搜索.onClick([this] {
+        makeSearchBar();
         开始搜索("");
         搜索框.focus();
     });
-    退出搜索.onClick([this] { 开始搜索(std::nullopt); });
-    清空搜索内容.onClick([this] { 搜索框.setText(""); });
+}
+
+void 上传的方案与隐藏管理页面::makeSearchBar() {
+    if (搜索框)
+        return;
+    const ui::Item bar = child("搜索行").stamp();
+    搜索框 = bar.child("搜索框");
     搜索框.onChanged([this](const QString& text) { 开始搜索(text); });
+    ui::Button(bar.child("清空搜索内容")).onClick([this] { 搜索框.setText(""); });
+    ui::Button(bar.child("退出搜索")).onClick([this] { 开始搜索(std::nullopt); });
 }
 
 void 上传的方案与隐藏管理页面::collect() {

@@ -37,16 +37,16 @@ private:
     /// Takes the rows of all lists from the records, for the tab that is on and the search that is under way.
     void collect();
     void rebuild();
+    /// Made when the search first opens.
+    void makeSearchBar();
     /// None ends the search.
     void 开始搜索(std::optional<QString> text);
     Task<> deletePlan(Plan plan);
 
     ui::Toggle 方案T = child("方案T");
     ui::Toggle 隐藏T = child("隐藏T");
-    ui::Field 搜索框 = child("搜索框");
+    ui::Field 搜索框; ///< With the search bar, which the first search makes.
     ui::Button 进入搜索 = child("进入搜索");
-    ui::Button 退出搜索 = child("退出搜索");
-    ui::Button 清空搜索内容 = child("清空搜索内容");
     ui::Button 打开新上传 = child("打开新上传");
     TabbedLists 业务切换滚动条{child("业务Toggles"), child("滑动组件"),
                                [this](int tab) { return std::ssize(plansOn(tab)); }};

@@ -108,6 +108,33 @@ TEST_F(PlanEdit, NoFailureCostsTheMedia) {
 
 class OwnPlans : public UploadJourney {};
 
+TEST_F(OwnPlans, TheSearchBarAndTheUnhideButtonsAreMadeOnlyWhenTheyShow) {
+    const auto made = [](const char* name) {
+        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
+    };
+    Device& user = logIn();
+    planNamed(lakeside)->隐藏或者取消隐藏(true);
+    openOwnPlans(user);
+    ASSERT_TRUE(user.sees("方案名"));
+    EXPECT_EQ(made("搜索框"), 0);
+    EXPECT_EQ(made("解除隐藏"), 0);
+
+    user.tap("隐藏T");
+    ASSERT_TRUE(user.sees(lakeside + " > 解除隐藏"));
+    user.settle(); // A row grows into place when it is bound.
+    // It ends its row, where the row's last button stood among the others.
+    EXPECT_EQ(user.place(lakeside + " > 解除隐藏").right(), user.place(lakeside).right() - 10);
+    EXPECT_TRUE(user.misses(lakeside + " > 编辑"));
+    user.tap("方案T");
+    EXPECT_TRUE(user.misses("解除隐藏"));
+
+    user.tap("进入搜索");
+    user.type("搜索框", "YunDuo");
+    user.tap({"退出搜索", "进入搜索"});
+    EXPECT_TRUE(user.reads("搜索框", "YunDuo"));
+    EXPECT_EQ(made("搜索框"), 1);
+}
+
 TEST_F(OwnPlans, AreUnhiddenFoundByPinyinAndDeleted) {
     Device& user = logIn();
     Config::总方案信息类("-1").back()->隐藏或者取消隐藏(true);

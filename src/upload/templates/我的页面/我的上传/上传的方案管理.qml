@@ -11,33 +11,37 @@ Page {
     actions: IconButton { objectName: "进入搜索"; visible: !page.searching; glyph: "search"; text: "搜索" }
     floating: FloatingButton { objectName: "打开新上传"; text: "上传方案" }
 
-    RowLayout {
+    // The search bar is made when the search first opens, and kept for the next opening with its text.
+    ColumnLayout {
+        objectName: "搜索行"
         Layout.leftMargin: Theme.margin
         Layout.rightMargin: 8
         Layout.bottomMargin: 8
         visible: page.searching
 
-        Field {
-            id: query
-            objectName: "搜索框"
-            implicitHeight: 40
-            rightPadding: Theme.touch
-            radius: 20
-            fill: Theme.card
-            glyph: "search"
-            placeholderText: "搜索方案名称或拼音"
+        property Component delegate: RowLayout {
+            Field {
+                id: query
+                objectName: "搜索框"
+                implicitHeight: 40
+                rightPadding: Theme.touch
+                radius: 20
+                fill: Theme.card
+                glyph: "search"
+                placeholderText: "搜索方案名称或拼音"
 
-            IconButton {
-                objectName: "清空搜索内容"
-                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                visible: query.length > 0
-                glyph: "cancel"
-                size: 18
-                glyphColor: Theme.faint
-                text: "清空"
+                IconButton {
+                    objectName: "清空搜索内容"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    visible: query.length > 0
+                    glyph: "cancel"
+                    size: 18
+                    glyphColor: Theme.faint
+                    text: "清空"
+                }
             }
+            Button { objectName: "退出搜索"; kind: "quiet"; text: "取消" }
         }
-        Button { objectName: "退出搜索"; kind: "quiet"; text: "取消" }
     }
     PillTabs {
         Layout.alignment: Qt.AlignHCenter

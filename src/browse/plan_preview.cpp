@@ -21,9 +21,10 @@ namespace tavo {
     addList(查看素材类型::图片, child("类型切换/图片"));
     addList(查看素材类型::视频, child("类型切换/视频"));
     addList(查看素材类型::全景图, child("类型切换/全景"));
-    child("没有素材").setVisible(lists_.empty());
-    if (lists_.empty())
+    if (lists_.empty()) {
+        child("内容区").stamp();
         return;
+    }
     手势滑动组件.页面变动回调.listen(lifetime(), [this](int page) { showList(page); });
     手势滑动组件.页面Jump(0, false);
 }
@@ -37,8 +38,10 @@ void 方案预览::wireButtons() {
     });
     更多.setVisible(GameManager::Sl实例->Get企业编辑素材权限());
     更多.onClick([this] { 更多菜单(*this, 当前展示方案); });
-    PSD打印图.onClick([this] { openPage<psd图查看>(当前展示方案); });
-    PSD打印图.setEnabled(允许点赞 && 当前展示方案->isOfficial() && 当前展示方案->PSD价格 > 0);
+    if (允许点赞 && 当前展示方案->isOfficial() && 当前展示方案->PSD价格 > 0) {
+        PSD打印图 = child("类型切换").stamp();
+        PSD打印图.onClick([this] { openPage<psd图查看>(当前展示方案); });
+    }
 }
 
 void 方案预览::onShow() {

@@ -49,7 +49,7 @@ private:
     ui::Button 查看该浏览记录 = child("查看该浏览记录");
     ui::Button 分享 = child("分享");
     ui::Button 更多 = child("更多");
-    ui::Button PSD打印图 = child("PSD打印图");
+    ui::Button PSD打印图; ///< Only for a plan whose print files are for sale.
 
     std::shared_ptr<方案信息类> 当前展示方案;
     bool 允许点赞;

@@ -1,8 +1,12 @@
 #include "browse/browse_journey.h"
 #include "browse/header_collapse.h"
 #include "browse/open_viewer.h"
+#include "browse/plan_preview.h"
 #include "platform/json/json.h"
 #include "shell/plan_pictures.h"
+#include "shell/ui_manager.h"
+
+#include <QQuickItem>
 
 namespace tavo::test {
 namespace {
@@ -57,6 +61,28 @@ TEST_F(PlanPreview, ADoubleTapBeginsAVisitAndTheViewerTakesTheLikeBack) {
     EXPECT_TRUE(user.misses("页码"));
     EXPECT_TRUE(user.has("图片_1 > 点赞心", "checked", false));
     EXPECT_TRUE(user.misses("查看该浏览记录"));
+}
+
+TEST_F(PlanPreview, ThePrintButtonAndTheEmptyNoteAreMadeOnlyForAPlanThatShowsThem) {
+    const auto made = [](const char* name) {
+        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
+    };
+    Device& user = logIn();
+    openPlan(user, demo::fullPlan);
+    EXPECT_EQ(made("PSD打印图"), 0);
+    EXPECT_EQ(made("没有素材"), 0);
+    user.back();
+
+    openPlan(user, demo::psdPlan);
+    ASSERT_TRUE(user.sees("PSD打印图"));
+    EXPECT_EQ(user.place("PSD打印图").right(), user.place("类型切换").right());
+    user.back();
+
+    auto bare = std::make_shared<方案信息类>(*fullPlan());
+    bare->图片 = bare->全景图 = bare->视频 = "";
+    openPage<方案预览>(bare, Picture(), true);
+    EXPECT_TRUE(user.sees("这个方案还没有素材"));
+    EXPECT_TRUE(user.misses("PSD打印图"));
 }
 
 TEST_F(PlanPreview, AZoomedPicturePansToItsEdgeBeforeThePageTurns) {

@@ -40,6 +40,14 @@ BarePage {
         y: Math.trunc(-2 - page.collapse * page.travel)
         width: parent.width
 
+        // Made over the pager for a plan that has nothing to show.
+        property Component delegate: EmptyState {
+            objectName: "没有素材"
+            anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: 100 }
+            glyph: "photo_library"
+            text: "这个方案还没有素材"
+        }
+
         Picture {
             id: cover
             objectName: "_顶部图"
@@ -81,11 +89,13 @@ BarePage {
             height: 48
             spacing: 0
 
+            // Made at the end of the row for a plan whose print files are for sale.
+            property Component delegate: Button { objectName: "PSD打印图"; kind: "tint"; compact: true; glyph: "layers"; text: "PSD" }
+
             KindTab { kind: "图片" }
             KindTab { kind: "视频" }
             KindTab { kind: "全景" }
             Spacer {}
-            Button { objectName: "PSD打印图"; visible: enabled; kind: "tint"; compact: true; glyph: "layers"; text: "PSD" }
         }
         // As high as it is once the header has gone, so that a scroll does not change the range that it is measured by.
         Pager {
@@ -103,12 +113,6 @@ BarePage {
                 columns: Math.max(1, Math.floor(page.width / 340))
                 bottomPadding: Theme.margin + page.bottomInset + (underHeader ? page.travel : 0)
             }
-        }
-        EmptyState {
-            objectName: "没有素材"
-            anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: 100 }
-            glyph: "photo_library"
-            text: "这个方案还没有素材"
         }
     }
     Rectangle {

@@ -15,6 +15,8 @@ public:
 private:
     void ScrollCellIndex(int idx) override;
     void btn可用性(int i);
+    /// Makes the move when it is first shown.
+    void showMove(ui::Button& button, bool up, bool shown);
     Task<> 设置预览图();
 
     void preview();
@@ -29,8 +31,8 @@ private:
     ui::Label 方案名 = child("方案名");
     ui::Image 预览图 = child("预览图");
     ui::Item 同步情况 = child("同步情况");
-    ui::Button 向上 = child("向上");
-    ui::Button 向下 = child("向下");
+    ui::Button 向上; ///< Each made when a row first offers it.
+    ui::Button 向下;
 };
 
 } // namespace tavo

@@ -116,15 +116,34 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
 }
 
 // Each would be made at every opening, and most openings never show it.
-TEST_F(Storefront, TheSearchBarTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
+TEST_F(Storefront, TheSearchBarTheMovesTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
     Device& user = logIn();
     openStorefront(user);
     EXPECT_EQ(made("搜索输入框"), 0);
+    // Of three rows, the first cannot go up and the last cannot go down.
+    EXPECT_EQ(made("向上"), 2);
+    EXPECT_EQ(made("向下"), 2);
+    user.settle(); // A row grows into place when it is bound.
+    const auto place = [&](int row, const char* name) {
+        const QString cell = format("小程序方案展示cell#{0}", row);
+        return user.place(cell + " > " + name).translated(-user.place(cell).topLeft());
+    };
+    EXPECT_EQ(place(0, "向下"), place(1, "向下"));
+    EXPECT_EQ(place(2, "向上"), place(1, "向下"));
+    EXPECT_EQ(place(1, "向上").right(), place(1, "向下").left());
+    EXPECT_EQ(place(1, "向下").right(), place(1, "编辑").left());
+    user.tap("小程序方案展示cell#0 > 向下");
+    EXPECT_TRUE(user.reads("小程序方案展示cell#1 > 方案名", demo::fullPlan.name));
+    EXPECT_TRUE(user.misses("小程序方案展示cell#0 > 向上"));
+    user.tap("小程序方案展示cell#1 > 向上");
+    EXPECT_TRUE(user.reads("小程序方案展示cell#0 > 方案名", demo::fullPlan.name));
     user.tap("开启搜索");
     EXPECT_TRUE(user.sees("输入方案标题或拼音"));
     user.type("搜索输入框", "ZHUSHA");
     EXPECT_TRUE(user.sees(demo::fullPlan.name));
     EXPECT_EQ(user.count("小程序方案展示cell"), 1);
+    EXPECT_TRUE(user.misses("小程序方案展示cell > 向上"));
+    EXPECT_TRUE(user.misses("小程序方案展示cell > 向下"));
     user.tap("关闭搜索");
     EXPECT_EQ(user.count("小程序方案展示cell"), 3);
     user.tap("开启搜索"); // The text waits for the next search.

@@ -22,8 +22,9 @@ Item {
     Row {
         anchors { right: parent.right; bottom: parent.bottom; margins: 4 }
 
-        Tool { objectName: "向上"; glyph: "arrow_upward"; text: "上移" }
-        Tool { objectName: "向下"; glyph: "arrow_downward"; text: "下移" }
+        // A move is made when a row first offers it: the first row cannot go up, nor the last one down.
+        Row { objectName: "上移位"; property Component delegate: Tool { objectName: "向上"; glyph: "arrow_upward"; text: "上移" } }
+        Row { objectName: "下移位"; property Component delegate: Tool { objectName: "向下"; glyph: "arrow_downward"; text: "下移" } }
         Tool { objectName: "编辑"; glyph: "edit"; text: "编辑" }
         Tool { objectName: "删除"; glyph: "delete_outline"; text: "删除" }
     }

@@ -32,10 +32,6 @@ namespace tavo {
 void 方案预览::wireButtons() {
     分享.setVisible(!GameManager::预览模式());
     分享.onClick([this] { openPage<单方案分享页面>(_顶部图.picture(), 当前展示方案); });
-    查看该浏览记录.onClick([] {
-        if (const auto visit = GameManager::Sl实例->currentVisit())
-            openPage<前台订单详情>(visit, true);
-    });
     更多.setVisible(GameManager::Sl实例->Get企业编辑素材权限());
     更多.onClick([this] { 更多菜单(*this, 当前展示方案); });
     if (允许点赞 && 当前展示方案->isOfficial() && 当前展示方案->PSD价格 > 0) {
@@ -80,7 +76,15 @@ void 方案预览::showList(int page) {
 
 void 方案预览::刷新点赞() {
     const qsizetype count = 允许点赞 ? currentLikeCount() : 0;
-    查看该浏览记录.setVisible(count > 0);
+    if (count > 0 && !查看该浏览记录) {
+        查看该浏览记录 = 客户喜欢位.stamp();
+        查看该浏览记录.onClick([] {
+            if (const auto visit = GameManager::Sl实例->currentVisit())
+                openPage<前台订单详情>(visit, true);
+        });
+        点赞数量 = 查看该浏览记录.child("点赞数量");
+    }
+    客户喜欢位.setVisible(count > 0);
     点赞数量.setText(QString::number(count));
 }
 

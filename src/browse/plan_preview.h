@@ -45,8 +45,9 @@ private:
 
     tavo::手势滑动组件 手势滑动组件 = child("手势滑动组件");
     ui::Image _顶部图 = child("_顶部图");
-    ui::Label 点赞数量 = child("点赞数量");
-    ui::Button 查看该浏览记录 = child("查看该浏览记录");
+    ui::Item 客户喜欢位 = child("客户喜欢位");
+    ui::Button 查看该浏览记录; ///< Made with the first like, and 点赞数量 with it.
+    ui::Label 点赞数量;
     ui::Button 分享 = child("分享");
     ui::Button 更多 = child("更多");
     ui::Button PSD打印图; ///< Only for a plan whose print files are for sale.

@@ -63,7 +63,7 @@ TEST_F(PlanPreview, ADoubleTapBeginsAVisitAndTheViewerTakesTheLikeBack) {
     EXPECT_TRUE(user.misses("查看该浏览记录"));
 }
 
-TEST_F(PlanPreview, ThePrintButtonAndTheEmptyNoteAreMadeOnlyForAPlanThatShowsThem) {
+TEST_F(PlanPreview, ThePrintButtonTheLikesAndTheEmptyNoteAreMadeOnlyForAPlanThatShowsThem) {
     const auto made = [](const char* name) {
         return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
     };
@@ -71,6 +71,10 @@ TEST_F(PlanPreview, ThePrintButtonAndTheEmptyNoteAreMadeOnlyForAPlanThatShowsThe
     openPlan(user, demo::fullPlan);
     EXPECT_EQ(made("PSD打印图"), 0);
     EXPECT_EQ(made("没有素材"), 0);
+    EXPECT_EQ(made("查看该浏览记录"), 0);
+    user.doubleTap("图片_1");
+    ASSERT_TRUE(user.reads("点赞数量", "1"));
+    EXPECT_EQ(user.place("查看该浏览记录").right() + 4, user.place("分享").left());
     user.back();
 
     openPlan(user, demo::psdPlan);

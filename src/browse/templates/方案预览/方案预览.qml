@@ -130,24 +130,32 @@ BarePage {
 
         BarButton { objectName: "返回按钮"; glyph: "arrow_back_ios_new"; size: 18; text: "返回" }
         Label { objectName: "顶部方案名"; Layout.fillWidth: true; size: Theme.pageTitle; bold: true; opacity: page.solid }
-        Tappable {
-            objectName: "查看该浏览记录"
+        // The way to the visit's likes, made with the first of them.
+        Item {
+            objectName: "客户喜欢位"
             Layout.rightMargin: 4
-            implicitWidth: likes.width + 22
+            implicitWidth: children.length > 0 ? children[0].implicitWidth : 0
             implicitHeight: Theme.touch
-            topInset: 4
-            bottomInset: 4
-            radius: 18
-            color: Theme.card
-            text: "客户喜欢"
+            visible: false
 
-            Row {
-                id: likes
-                anchors.centerIn: parent
-                spacing: 4
+            property Component delegate: Tappable {
+                objectName: "查看该浏览记录"
+                anchors.fill: parent
+                implicitWidth: likes.width + 22
+                topInset: 4
+                bottomInset: 4
+                radius: 18
+                color: Theme.card
+                text: "客户喜欢"
 
-                Icon { name: "favorite"; size: 18; color: Theme.heart }
-                Label { objectName: "点赞数量"; height: 18; size: 14; bold: true }
+                Row {
+                    id: likes
+                    anchors.centerIn: parent
+                    spacing: 4
+
+                    Icon { name: "favorite"; size: 18; color: Theme.heart }
+                    Label { objectName: "点赞数量"; height: 18; size: 14; bold: true }
+                }
             }
         }
         BarButton { objectName: "分享"; glyph: "share"; size: 18; text: "分享" }

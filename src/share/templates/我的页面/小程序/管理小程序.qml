@@ -85,9 +85,9 @@ Page {
         Layout.bottomMargin: 4
         spacing: 8
 
-        Tab { objectName: text; text: "全部" }
-        Tab { objectName: text; text: "已同步" }
-        Tab { objectName: text; text: "未同步" }
+        Tab { objectName: "全部"; text: "全部" }
+        Tab { objectName: "已同步"; text: "已同步" }
+        Tab { objectName: "未同步"; text: "未同步" }
     }
     Pager {
         objectName: "滑动组件"

@@ -20,10 +20,9 @@ private:
     Task<> dissolve();
     void leave();
 
-    ui::Button 解散企业 = child("解散企业");
-    ui::Button 退出企业 = child("退出企业");
-    ui::Button 退出登录1 = child("退出登录1");
-    ui::Button 退出登录2 = child("退出登录2");
+    /// The choice of the old enterprise is made only while the account is recorded in one; its buttons are bound
+    /// whenever it is made.
+    void bindOldEnterprise();
 };
 
 } // namespace tavo

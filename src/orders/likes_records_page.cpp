@@ -25,15 +25,42 @@ void 点赞记录页面::socket同步信息刷新页面(企业版刷新分类 �
 
 void 点赞记录页面::刷新3大list() {
     const GameManager& game = *GameManager::Sl实例;
-    全部lllj = saveInfo().总浏览记录.all();
-    if (game.企业内权限 == 企业内权限::员工)
-        std::erase_if(全部lllj, [&](const auto& visit) { return visit->归属账号 != game.用户账号(); });
-    std::ranges::stable_sort(全部lllj, std::greater(), &浏览记录::浏览时间);
+    const bool ownOnly = game.企业内权限 == 企业内权限::员工;
+    // Sorted by time and position: as a stable sort would order them, without moving the records about.
+    struct Entry {
+        DateTime time;
+        std::uint32_t position;
+    };
+    const List<浏览记录>& all = saveInfo().总浏览记录.all();
+    std::vector<Entry> order;
+    order.reserve(all.size());
+    for (std::uint32_t position = 0; position < all.size(); ++position) {
+        if (!ownOnly || all[position]->归属账号 == game.用户账号())
+            order.push_back({all[position]->浏览时间, position});
+    }
+    std::ranges::sort(order, [](const Entry& a, const Entry& b) {
+        return a.time != b.time ? a.time > b.time : a.position < b.position;
+    });
+    全部lllj.clear();
+    全部lllj.reserve(order.size());
+    for (const Entry& entry : order)
+        全部lllj.push_back(all[entry.position]);
 
+    split_ = false;
     已归档lljl.clear();
     未归档lljl.clear();
-    for (const auto& visit : 全部lllj)
-        (saveInfo().scheduleOf(*visit) ? 已归档lljl : 未归档lljl).push_back(visit);
+}
+
+const List<浏览记录>& 点赞记录页面::rowsOf(int tab) {
+    if (tab == 0)
+        return 全部lllj;
+    // Only the first tab shows on opening: the others are sorted out when they come into view.
+    if (!split_) {
+        for (const auto& visit : 全部lllj)
+            (saveInfo().scheduleOf(*visit) ? 已归档lljl : 未归档lljl).push_back(visit);
+        split_ = true;
+    }
+    return tab == 1 ? 已归档lljl : 未归档lljl;
 }
 
 void 点赞记录页面::open(const std::shared_ptr<浏览记录>& visit) {

@@ -2,7 +2,6 @@
 
 #include "data/game_manager.h"
 #include "data/members.h"
-#include "orders/stage_tag.h"
 #include "share/share_records_page.h"
 #include "share/share_steps.h"
 #include "shell/text_helpers.h"
@@ -43,7 +42,7 @@ void 分享记录cell::ScrollCellIndex(int) {
 void 分享记录cell::showSubject() {
     const auto order = record().订单();
     类型.setText(record().是订单() ? "订单" : "方案");
-    打开小标签(order, 订单小标签);
+    root().set("stage", order ? order->检查小标签() : "");
     if (!record().是订单()) {
         内容1.setText("方案《" + record().当前Share.方案名称 + "》分享");
         内容2.setText("价格：" + record().当前Share.方案价格);

@@ -31,7 +31,6 @@ private:
     ui::Label 素材数量 = child("素材数量");
     ui::Label 剩余时间 = child("剩余时间");
     ui::Label 剩余天数 = child("剩余天数");
-    ui::Label 订单小标签 = child("订单小标签");
     ui::Label 归属人 = child("归属人");
     ui::Button 分享 = child("分享");
     ui::Button 进入查看 = child("进入查看");

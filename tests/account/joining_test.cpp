@@ -3,6 +3,10 @@
 #include "data/notice.h"
 #include "link/messages.h"
 #include "platform/native.h"
+#include "toolkit/window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 namespace {
@@ -20,6 +24,11 @@ protected:
         user.tap("我是设计师");
         apply(user);
         EXPECT_TRUE(user.sees("设计师：孙晓\n您已经申请加入企业[12345678901]\n请等待管理员批准"));
+    }
+
+    /// Whether the window holds such an object, shown or not.
+    static bool made(const QString& name) {
+        return ui::Window::instance().quickWindow().contentItem()->findChild<QQuickItem*>(name) != nullptr;
     }
 };
 
@@ -74,6 +83,10 @@ TEST_F(Joining, APendingApplicationComesBackAndNeverTrapsTheUser) {
 TEST_F(Joining, TheFormRefusesWhatCannotBeSent) {
     Device& user = start();
     submitLogin(user, demo::outsider.phone);
+    // An account without an enterprise is offered nothing to leave.
+    ASSERT_TRUE(user.sees("我要创建企业"));
+    for (const char* button : {"退出登录2", "解散企业", "退出企业"})
+        EXPECT_FALSE(made(button)) << button;
     user.tap("我是设计师");
     const std::tuple<QString, QString, QString> cases[] = {
         {"123", "孙晓", "请输入正确的企业号"},

@@ -5,6 +5,10 @@
 #include "orders/visit_links.h"
 #include "platform/json/json.h"
 #include "shell/plan_pictures.h"
+#include "toolkit/window.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 namespace {
@@ -143,6 +147,30 @@ TEST_F(Visits, AColleaguesVisitIsReadOnlyAndHiddenFromStaff) {
     GameManager::Sl实例->企业内权限 = 企业内权限::员工;
     screens().shell->refreshAllPages(企业版刷新分类::浏览记录同步);
     EXPECT_TRUE(user.sees("未归档_滚动条 > 空状态"));
+}
+
+// A card makes the mark of a visit without an order, or without likes, only where it shows.
+TEST_F(Visits, VisitCardsMakeTheirMarksOnlyWhereTheyShow) {
+    Device& user = logIn();
+    visit(demo::staffsLooseVisit)->喜欢.clear();
+    user.tap({"小心心", "未归档"});
+    ASSERT_TRUE(user.sees(QString(demo::ownersLooseVisit) + " > 未关联标记"));
+    ASSERT_TRUE(user.sees(QString(demo::staffsLooseVisit) + " > 暂无记录"));
+    const QQuickItem* content = ui::Window::instance().quickWindow().contentItem();
+    int unlinked = 0, unliked = 0;
+    for (const auto& visit : saveInfo().总浏览记录) {
+        const auto* card = content->findChild<QQuickItem*>(visit->code());
+        if (!card || !card->isVisible())
+            continue;
+        for (const auto& [mark, count] : {std::pair("未关联标记", &unlinked), std::pair("暂无记录", &unliked)}) {
+            for (const QQuickItem* made : card->findChildren<QQuickItem*>(mark)) {
+                EXPECT_TRUE(made->isVisible()) << mark << " of " << qPrintable(visit->code());
+                ++*count;
+            }
+        }
+    }
+    EXPECT_GT(unlinked, 0);
+    EXPECT_GT(unliked, 0);
 }
 
 using VisitsGallery = Visits;

@@ -166,14 +166,21 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
     user.tap({"底部导航 > 我的", "打开分享记录"});
     ASSERT_TRUE(user.sees("分享记录cell#3"));
     EXPECT_TRUE(made("搜索框").isEmpty());
+    int stages = 0;
     for (const QQuickItem* row : made("分享记录cell")) {
         EXPECT_EQ(row->findChildren<QQuickItem*>("类型").size(), 1);
+        // A plan's row has no stage, and makes no tag for one.
+        for (const QQuickItem* stage : row->findChildren<QQuickItem*>("订单小标签")) {
+            EXPECT_TRUE(stage->isVisible());
+            ++stages;
+        }
         for (const QQuickItem* item : row->findChildren<QQuickItem*>()) {
             EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
             if (item->inherits("QQuickText"))
                 EXPECT_NE(item->property("textFormat").toInt(), Qt::RichText) << qPrintable(item->objectName());
         }
     }
+    EXPECT_GT(stages, 0);
 
     // Where columns and rows of layouts placed them.
     const QRectF order = user.place("分享记录cell#1");

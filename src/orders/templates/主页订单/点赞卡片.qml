@@ -13,7 +13,14 @@ Item {
         nameWidth: likes.x - inset - 8
         nameTop: likes.y + (likes.height - 2 * lineHeight) / 2
 
-        IconTile { x: (likes.x - width) / 2; y: likes.y + (likes.height - height) / 2; size: 52; radius: 26; glyph: "link_off"; visible: !face.named }
+        // The marks of a visit without an order or without likes are made only for such a one: hidden, they would
+        // cost as much to make as shown.
+        Loader {
+            x: (likes.x - width) / 2
+            y: likes.y + (likes.height - height) / 2
+            active: !face.named
+            sourceComponent: IconTile { objectName: "未关联标记"; size: 52; radius: 26; glyph: "link_off" }
+        }
         Rectangle {
             id: likes
 
@@ -51,14 +58,16 @@ Item {
 
                 Label { id: time; objectName: "点赞时间"; x: 8; height: parent.height; size: 11; color: Theme.card }
             }
-            Column {
-                objectName: "暂无记录"
+            Loader {
                 anchors.centerIn: parent
-                spacing: 4
-                visible: !likes.any
+                active: !likes.any
+                sourceComponent: Column {
+                    objectName: "暂无记录"
+                    spacing: 4
 
-                Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "favorite_border"; color: Theme.faint }
-                Caption { text: "暂无记录"; size: Theme.tiny }
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "favorite_border"; color: Theme.faint }
+                    Caption { text: "暂无记录"; size: Theme.tiny }
+                }
             }
         }
     }

@@ -11,6 +11,8 @@ Item {
     readonly property real topHeight: Math.max(kind.height, sharedAt.height, owner.height)
     readonly property real middleTop: inset + topHeight + 10
     readonly property real middleHeight: Math.max(preview.height, subject.height)
+    // The stage of the order shared, if it has one.
+    property string stage
 
     implicitHeight: 182
 
@@ -52,21 +54,22 @@ Item {
 
             Item {
                 width: parent.width
-                height: Math.max(title.height, stage.visible ? stage.height : 0)
+                height: Math.max(title.height, stage.height)
 
                 CardTitle {
                     id: title
                     objectName: "内容1"
                     y: Math.round((parent.height - height) / 2)
-                    width: stage.visible ? parent.width - 5 - stage.width : parent.width
+                    width: stage.active ? parent.width - 5 - stage.width : parent.width
                     size: Theme.body
                 }
-                StageTag {
+                // Made only for an order that has a stage: a plan's row has none.
+                Loader {
                     id: stage
-                    objectName: "订单小标签"
                     x: parent.width - width
                     y: Math.round((parent.height - height) / 2)
-                    width: Math.ceil(implicitWidth)
+                    active: cell.stage !== ""
+                    sourceComponent: StageTag { objectName: "订单小标签"; width: Math.ceil(implicitWidth); text: cell.stage }
                 }
             }
             Caption { objectName: "内容2"; width: parent.width; size: 14 }

@@ -10,7 +10,17 @@ using Rows = List<档期信息>;
 using Order = const 档期信息&;
 using std::chrono::days;
 
-constexpr auto sameMonth = GameManager::比较_年月_是否相等;
+/// The month of a date, bounded once, so that each order's date is compared rather than taken apart.
+class MonthOf {
+public:
+    explicit MonthOf(DateTime M) : first_(M.firstOfMonth()), next_(first_.addMonths(1)) {}
+
+    /// Whether the time falls within it: the same as `GameManager::比较_年月_是否相等`.
+    bool holds(DateTime time) const { return time >= first_ && (time < next_ || next_ == DateTime::max()); }
+
+private:
+    DateTime first_, next_;
+};
 
 Rows where(const Rows& rows, auto keeps) {
     Rows kept;
@@ -18,9 +28,18 @@ Rows where(const Rows& rows, auto keeps) {
     return kept;
 }
 
+/// Sorted by a copy of each order's time, so that the sort neither reaches into the orders nor moves their pointers.
 Rows ordersWhere(auto keeps) {
-    Rows rows = where(saveInfo().总档期.all(), keeps);
-    std::ranges::stable_sort(rows, std::greater(), &档期信息::档期最后查看时间);
+    std::vector<std::pair<DateTime, const std::shared_ptr<档期信息>*>> kept;
+    for (const auto& order : saveInfo().总档期.all()) {
+        if (keeps(*order))
+            kept.emplace_back(order->档期最后查看时间, &order);
+    }
+    std::ranges::stable_sort(kept, std::greater(), [](const auto& entry) { return entry.first; });
+    Rows rows;
+    rows.reserve(kept.size());
+    for (const auto& [time, order] : kept)
+        rows.push_back(*order);
     return rows;
 }
 
@@ -34,10 +53,11 @@ std::vector<StageTab> prospects(DateTime M) {
 }
 
 std::vector<StageTab> signedOrders(DateTime M) {
+    const MonthOf month(M);
     const Rows all = ordersWhere([](Order d) { return mayViewSchedule(d) && d.是否收款(); });
     return {{"全部", all},
-            {"本月签单", where(all, [&](Order d) { return sameMonth(d.获取第一次收款时间(), M); })},
-            {"本月待执行", where(all, [&](Order d) { return d.档期办事日期 > M && sameMonth(d.档期办事日期, M); })}};
+            {"本月签单", where(all, [&](Order d) { return month.holds(d.获取第一次收款时间()); })},
+            {"本月待执行", where(all, [&](Order d) { return d.档期办事日期 > M && month.holds(d.档期办事日期); })}};
 }
 
 std::vector<StageTab> designs() {
@@ -50,9 +70,10 @@ std::vector<StageTab> designs() {
 
 /// The first tab lists every member's orders; the cards mask them for the staff.
 std::vector<StageTab> completed(DateTime M) {
+    const MonthOf month(M);
     const Rows all = ordersWhere([&](Order d) { return d.档期办事日期 < M && d.是否收款(); });
     return {{"全部", all},
-            {"本月完成", where(all, [&](Order d) { return mayViewSchedule(d) && sameMonth(d.档期办事日期, M); })}};
+            {"本月完成", where(all, [&](Order d) { return mayViewSchedule(d) && month.holds(d.档期办事日期); })}};
 }
 
 } // namespace

@@ -280,6 +280,29 @@ TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {
     }
 }
 
+// A month runs from its first instant to the second before the next one; the last month of all runs to the end.
+TEST_F(OrderBook, TheSignedThisMonthTabEndsWhereTheMonthEnds) {
+    logIn(demo::staff);
+    const auto signedThisMonth = [](DateTime M) {
+        QString grooms;
+        const std::vector<StageTab> tabs = stageTabs(客户类型::已签单区, M);
+        for (const auto& order : tabs.at(1).rows)
+            grooms += order->信息表.新郎;
+        return grooms;
+    };
+    const DateTime first(2025, 3, 1), last(9999, 12, 1);
+    const std::pair<const char*, DateTime> payments[] = {
+        {"a", first - 1s}, {"b", first}, {"c", first.addMonths(1) - 1s}, {"d", first.addMonths(1)},
+        {"e", last - 1s},  {"f", last},  {"g", DateTime::max()},
+    };
+    for (const auto& [groom, paid] : payments)
+        addBill(listOrder(groom, first), 账单流水::流水类型::收入, 1, paid);
+
+    EXPECT_EQ(signedThisMonth(first.addDays(14)), QString("bc"));
+    EXPECT_EQ(signedThisMonth(first.addMonths(1)), QString("d"));
+    EXPECT_EQ(signedThisMonth(last.addDays(30)), QString("fg"));
+}
+
 TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
     Device& user = logIn(demo::staff);
     listOrder("四月", {2024, 4, 25}, 1);

@@ -55,7 +55,45 @@ QQuickAccessibleAttached* readersOf(const QObject* object) {
 }
 #endif
 
+/// Shows QML the properties that the base class has gained since its first version, `bottomInset` for one, as its
+/// own module does. A type registered by hand sees only those of the first.
+template <typename Base>
+void registerRevisions(const char* uri) {
+    QQmlPrivate::RegisterType type = {
+        1,
+        QQmlPrivate::QmlMetaType<Base>::self(),
+        QQmlPrivate::QmlMetaType<Base>::list(),
+        sizeof(Base),
+        QQmlPrivate::Constructors<Base>::createInto,
+        nullptr,
+        QString(),
+        QQmlPrivate::ValueType<Base, void>::create,
+        uri,
+        QTypeRevision::fromVersion(1, 0),
+        nullptr,
+        QQmlPrivate::StaticMetaObject<Base>::staticMetaObject(),
+        QQmlPrivate::attachedPropertiesFunc<Base>(),
+        QQmlPrivate::attachedPropertiesMetaObject<Base>(),
+        QQmlPrivate::StaticCastSelector<Base, QQmlParserStatus>::cast(),
+        QQmlPrivate::StaticCastSelector<Base, QQmlPropertyValueSource>::cast(),
+        QQmlPrivate::StaticCastSelector<Base, QQmlPropertyValueInterceptor>::cast(),
+        nullptr,
+        nullptr,
+        nullptr,
+        QTypeRevision::fromVersion(QT_VERSION_MAJOR, QT_VERSION_MINOR),
+        QQmlPrivate::StaticCastSelector<Base, QQmlFinalizerHook>::cast(),
+    };
+    QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &type);
+}
+
 } // namespace
+
+void TappableItem::registerType(const char* uri) {
+    registerRevisions<QQuickItem>(uri);
+    registerRevisions<QQuickControl>(uri);
+    registerRevisions<QQuickAbstractButton>(uri);
+    qmlRegisterType<TappableItem>(uri, 1, 0, "TappableItem");
+}
 
 TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {
     setFocusPolicy(Qt::ClickFocus);

@@ -24,6 +24,8 @@ class TappableItem : public QQuickAbstractButton {
 
 public:
     explicit TappableItem(QQuickItem* parent = nullptr);
+    /// Makes it a QML type of the module, with all that the abstract button shows in its own.
+    static void registerType(const char* uri);
 
     QColor color() const { return color_; }
     void setColor(const QColor& color);

@@ -12,6 +12,46 @@ namespace {
 
 using ControlsTest = Stage;
 
+// A control darkens while pressed and dims while disabled, only its background where light content sits on a strong
+// colour; a template that sets its own opacity keeps it.
+TEST_F(ControlsTest, ShowWhenTheyArePressedOrDisabled) {
+    const struct {
+        QByteArray qml;
+        double opacity, backgroundOpacity; // While disabled.
+    } cases[] = {
+        {"Tappable { color: Theme.accent }", 0.4, 1},
+        {"Tappable { color: '#80FFFFFF'; radius: 8 }", 0.4, 1},
+        {"Button { text: '保存' }", 1, 0.4},
+        {"Button { text: '取消'; kind: 'plain' }", 0.4, 1},
+        {"Tappable { color: Theme.well; dimsWhenDisabled: false }", 1, 1},
+        {"Tappable { property bool shown: true; color: Theme.card; opacity: shown ? 1 : 0 }", 1, 1},
+    };
+    const ui::Item tint =
+        build("Item { property color base; readonly property color pressed: Qt.tint(base, Theme.press) }");
+    for (const auto& [qml, opacity, backgroundOpacity] : cases) {
+        const ui::Item control = build(qml);
+        const auto* background = control.get("background").value<QQuickItem*>();
+        ASSERT_TRUE(background) << qml.constData();
+        const auto look = [&] {
+            return std::tuple(control.get("opacity").toDouble(), background->opacity(),
+                              background->property("color").value<QColor>().rgba64(),
+                              background->property("radius").toDouble());
+        };
+        const QColor color = control.get("color").value<QColor>();
+        const double radius = control.get("radius").toDouble();
+        EXPECT_EQ(look(), std::tuple(1.0, 1.0, color.rgba64(), radius)) << qml.constData();
+        control.set("down", true);
+        tint.set("base", color);
+        EXPECT_EQ(look(), std::tuple(1.0, 1.0, tint.get("pressed").value<QColor>().rgba64(), radius))
+            << qml.constData();
+        control.set("down", false);
+        control.setEnabled(false);
+        EXPECT_EQ(look(), std::tuple(opacity, backgroundOpacity, color.rgba64(), radius)) << qml.constData();
+        control.setEnabled(true);
+        EXPECT_EQ(look(), std::tuple(1.0, 1.0, color.rgba64(), radius)) << qml.constData();
+    }
+}
+
 /// The texts of the icons within the item.
 QStringList iconsIn(const ui::Item& item) {
     QStringList icons;
@@ -143,9 +183,9 @@ QStringList heardIn(QAccessibleInterface* node, int depth = 0) {
     return heard;
 }
 
-// A screen reader hears each control by its role and name, and neither its icons nor the parts that draw it.
+// A screen reader hears each control by its role and name, and neither its icons nor the parts that draw it. The
+// reader starts once the controls are there, which is what tells them of it here.
 TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
-    QAccessible::setActive(true);
     const struct {
         QByteArray qml;
         QStringList heard;
@@ -159,12 +199,17 @@ TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
         {"Entry { text: '设置'; glyph: 'settings'; value: '已开启' }",
          {"Button 设置", "  StaticText 设置", "  StaticText 已开启"}},
         {"Picture {}", {"Graphic "}},
+        {"Tab { text: '待审核' }", {"PageTab 待审核", "  StaticText 待审核"}},
+        {"Chip { text: '婚礼' }", {"CheckBox 婚礼", "  StaticText 婚礼"}},
+        // Without a text, the control goes by its name.
+        {"Tappable { objectName: '进入档期' }", {"Button 进入档期"}},
     };
     for (const auto& [qml, heard] : cases) {
         const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
+        QAccessible::setActive(true);
         EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << qml.constData();
+        QAccessible::setActive(false);
     }
-    QAccessible::setActive(false);
 }
 
 } // namespace

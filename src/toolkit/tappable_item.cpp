@@ -1,0 +1,231 @@
+#include "toolkit/tappable_item.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/private/qqmlproperty_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickrectangle_p.h>
+
+#include <memory>
+#include <optional>
+
+namespace tavo::ui {
+namespace {
+
+/// What the theme says of pressed and disabled controls.
+struct Look {
+    QColor press;
+    double disabledOpacity = 1;
+};
+
+const Look& lookOf(const QObject& control) {
+    static std::optional<Look> look;
+    if (!look) {
+        QQmlEngine* engine = qmlEngine(&control);
+        Q_ASSERT(engine);
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Tavo\nQtObject { property color press: Theme.press; "
+                          "property real disabledOpacity: Theme.disabledOpacity }",
+                          QUrl("qrc:/tappable_look.qml"));
+        const std::unique_ptr<QObject> theme(component.create());
+        Q_ASSERT_X(theme, "TappableItem", qPrintable(component.errorString()));
+        look = Look{theme->property("press").value<QColor>(), theme->property("disabledOpacity").toDouble()};
+    }
+    return *look;
+}
+
+/// The colour laid over with a translucent one, as QML's `Qt.tint` does it.
+QColor tinted(const QColor& base, const QColor& tint) {
+    if (tint.alpha() == 0xFF)
+        return tint;
+    if (tint.alpha() == 0)
+        return base;
+    const float a = tint.alphaF();
+    const float rest = 1 - a;
+    QColor result;
+    result.setRgbF(tint.redF() * a + base.redF() * rest, tint.greenF() * a + base.greenF() * rest,
+                   tint.blueF() * a + base.blueF() * rest, a + rest * base.alphaF());
+    return result;
+}
+
+#if QT_CONFIG(accessibility)
+QQuickAccessibleAttached* readersOf(const QObject* object) {
+    return qobject_cast<QQuickAccessibleAttached*>(
+        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(object, false));
+}
+#endif
+
+/// Shows QML the properties that the base class has gained since its first version, `bottomInset` for one, as its
+/// own module does. A type registered by hand sees only those of the first.
+template <typename Base>
+void registerRevisions(const char* uri) {
+    QQmlPrivate::RegisterType type = {
+        1,
+        QQmlPrivate::QmlMetaType<Base>::self(),
+        QQmlPrivate::QmlMetaType<Base>::list(),
+        sizeof(Base),
+        QQmlPrivate::Constructors<Base>::createInto,
+        nullptr,
+        QString(),
+        QQmlPrivate::ValueType<Base, void>::create,
+        uri,
+        QTypeRevision::fromVersion(1, 0),
+        nullptr,
+        QQmlPrivate::StaticMetaObject<Base>::staticMetaObject(),
+        QQmlPrivate::attachedPropertiesFunc<Base>(),
+        QQmlPrivate::attachedPropertiesMetaObject<Base>(),
+        QQmlPrivate::StaticCastSelector<Base, QQmlParserStatus>::cast(),
+        QQmlPrivate::StaticCastSelector<Base, QQmlPropertyValueSource>::cast(),
+        QQmlPrivate::StaticCastSelector<Base, QQmlPropertyValueInterceptor>::cast(),
+        nullptr,
+        nullptr,
+        nullptr,
+        QTypeRevision::fromVersion(QT_VERSION_MAJOR, QT_VERSION_MINOR),
+        QQmlPrivate::StaticCastSelector<Base, QQmlFinalizerHook>::cast(),
+    };
+    QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &type);
+}
+
+} // namespace
+
+void TappableItem::registerType(const char* uri) {
+    registerRevisions<QQuickItem>(uri);
+    registerRevisions<QQuickControl>(uri);
+    registerRevisions<QQuickAbstractButton>(uri);
+    qmlRegisterType<TappableItem>(uri, 1, 0, "TappableItem");
+}
+
+TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {
+    setFocusPolicy(Qt::ClickFocus);
+    setHoverEnabled(false);
+    // No template sets a locale, so every control has the default one. Saying so spares the search for it through
+    // all the parents, at each change of parent.
+    setLocale(QLocale());
+    background_ = new QQuickRectangle(this);
+    background_->setColor(Qt::transparent);
+    setBackground(background_);
+    connect(this, &QQuickAbstractButton::downChanged, this, &TappableItem::paintBackground);
+    // A template that brings a background of its own has no use for this one.
+    connect(this, &QQuickControl::backgroundChanged, this, [this] {
+        if (background_ && background() != background_) {
+            background_->deleteLater();
+            background_ = nullptr;
+        }
+    });
+}
+
+void TappableItem::setColor(const QColor& color) {
+    if (color == color_)
+        return;
+    color_ = color;
+    paintBackground();
+    Q_EMIT colorChanged();
+}
+
+void TappableItem::setRadius(double radius) {
+    if (radius == radius_)
+        return;
+    radius_ = radius;
+    if (background_)
+        background_->setRadius(radius);
+    Q_EMIT radiusChanged();
+}
+
+void TappableItem::setDimsWhenDisabled(bool dims) {
+    if (dims == dimsWhenDisabled_)
+        return;
+    dimsWhenDisabled_ = dims;
+    Q_EMIT dimsWhenDisabledChanged();
+    if (!isEnabled()) {
+        dim();
+        Q_EMIT dimmingChanged();
+    }
+}
+
+void TappableItem::setDimsBackgroundOnly(bool only) {
+    if (only == dimsBackgroundOnly_)
+        return;
+    dimsBackgroundOnly_ = only;
+    dim();
+    Q_EMIT dimsBackgroundOnlyChanged();
+}
+
+double TappableItem::dimming() const {
+    return isEnabled() || !dimsWhenDisabled_ ? 1 : lookOf(*this).disabledOpacity;
+}
+
+void TappableItem::componentComplete() {
+    QQuickAbstractButton::componentComplete();
+    // By now the template has set its own opacity, if it has one, as a value or as a binding.
+    static const int opacityIndex = staticMetaObject.indexOfProperty("opacity");
+    setsOpacity_ = opacity() == 1.0 && !QQmlPropertyPrivate::binding(this, QQmlPropertyIndex(opacityIndex));
+    dim();
+}
+
+void TappableItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickAbstractButton::itemChange(change, data);
+    if (change == ItemEnabledHasChanged && dimsWhenDisabled_) {
+        dim();
+        Q_EMIT dimmingChanged();
+    }
+}
+
+void TappableItem::paintBackground() {
+    if (background_)
+        background_->setColor(isDown() ? tinted(color_, lookOf(*this).press) : color_);
+}
+
+void TappableItem::dim() {
+    if (!isComponentComplete())
+        return;
+    const double dimming = this->dimming();
+    if (setsOpacity_)
+        setOpacity(dimsBackgroundOnly_ ? 1 : dimming);
+    if (background_)
+        background_->setOpacity(dimsBackgroundOnly_ ? dimming : 1);
+}
+
+void TappableItem::buttonChange(ButtonChange change) {
+    QQuickAbstractButton::buttonChange(change);
+#if QT_CONFIG(accessibility)
+    if (change == ButtonTextChange) {
+        nameForReaders();
+    } else if (change == ButtonCheckableChange) {
+        if (QQuickAccessibleAttached* readers = readersOf(this))
+            readers->setRole(accessibleRole());
+    }
+#endif
+}
+
+#if QT_CONFIG(accessibility)
+QAccessible::Role TappableItem::accessibleRole() const {
+    // A role that the template gives, a page tab's for one, is not the control's to replace.
+    if (const QQuickAccessibleAttached* readers = readersOf(this)) {
+        const QAccessible::Role given = readers->role();
+        if (given != QAccessible::NoRole && given != QAccessible::Button && given != QAccessible::CheckBox)
+            return given;
+    }
+    return isCheckable() ? QAccessible::CheckBox : QAccessible::Button;
+}
+
+void TappableItem::accessibilityActiveChanged(bool active) {
+    QQuickAbstractButton::accessibilityActiveChanged(active);
+    if (!active)
+        return;
+    nameForReaders();
+    if (!namesFollowed_) {
+        namesFollowed_ = true;
+        connect(this, &QObject::objectNameChanged, this, &TappableItem::nameForReaders);
+    }
+}
+#endif
+
+void TappableItem::nameForReaders() {
+#if QT_CONFIG(accessibility)
+    QQuickAccessibleAttached* readers = readersOf(this);
+    if (readers && !readers->wasNameExplicitlySet())
+        readers->setNameImplicitly(text().isEmpty() ? objectName() : text());
+#endif
+}
+
+} // namespace tavo::ui

@@ -2,6 +2,7 @@
 
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
+#include "toolkit/text_item.h"
 
 #include <QFontDatabase>
 #include <QQmlEngine>
@@ -33,6 +34,11 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+    qmlRegisterType<TextItem>("Tavo.Native", 1, 0, "TextItem");
+    qmlRegisterType<CaptionItem>("Tavo.Native", 1, 0, "CaptionItem");
+    qmlRegisterType<CardTitleItem>("Tavo.Native", 1, 0, "CardTitleItem");
+    qmlRegisterType<MarkupItem>("Tavo.Native", 1, 0, "MarkupItem");
+    qmlRegisterType<IconItem>("Tavo.Native", 1, 0, "IconItem");
     engine_->addImportPath("qrc:/");
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
     // the next frame, the first one included.
@@ -48,6 +54,8 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     root_ = Item(window_->contentItem(), nullptr).add("窗口");
     discarded_ = root_.child("回收站").quickItem();
     theme_ = root_.get("theme").value<QObject*>();
+    TextItem::useTheme(*theme_);
+    IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));
 }
 

@@ -35,6 +35,37 @@ QFont fontOf(const QString& family, int size) {
     return font;
 }
 
+/// Registers the type, or with no name the properties that Qt's text item and its bases have gained up to this
+/// version of Qt, which a type of another module shows only so.
+template <typename T>
+void registerType(const char* uri, const char* name) {
+    QQmlPrivate::RegisterType type = {
+        1,
+        QQmlPrivate::QmlMetaType<T>::self(),
+        QQmlPrivate::QmlMetaType<T>::list(),
+        sizeof(T),
+        QQmlPrivate::Constructors<T>::createInto,
+        nullptr,
+        QString(),
+        QQmlPrivate::ValueType<T, void>::create,
+        uri,
+        QTypeRevision::fromVersion(1, 0),
+        name,
+        QQmlPrivate::StaticMetaObject<T>::staticMetaObject(),
+        QQmlPrivate::attachedPropertiesFunc<T>(),
+        QQmlPrivate::attachedPropertiesMetaObject<T>(),
+        QQmlPrivate::StaticCastSelector<T, QQmlParserStatus>::cast(),
+        QQmlPrivate::StaticCastSelector<T, QQmlPropertyValueSource>::cast(),
+        QQmlPrivate::StaticCastSelector<T, QQmlPropertyValueInterceptor>::cast(),
+        nullptr,
+        nullptr,
+        nullptr,
+        QTypeRevision::fromVersion(QT_VERSION_MAJOR, QT_VERSION_MINOR),
+        QQmlPrivate::StaticCastSelector<T, QQmlFinalizerHook>::cast(),
+    };
+    QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &type);
+}
+
 void changeFont(QQuickText& text, const auto& change) {
     QFont font = text.font();
     change(font);
@@ -87,6 +118,16 @@ private:
     bool read_;
     TextItem* first_ = nullptr;
 };
+
+void registerTextItems(const char* uri) {
+    registerType<QQuickItem>(uri, nullptr);
+    registerType<QQuickText>(uri, nullptr);
+    registerType<TextItem>(uri, "TextItem");
+    registerType<CaptionItem>(uri, "CaptionItem");
+    registerType<CardTitleItem>(uri, "CardTitleItem");
+    registerType<MarkupItem>(uri, "MarkupItem");
+    registerType<IconItem>(uri, "IconItem");
+}
 
 TextItem::TextItem(QQuickItem* parent) : TextItem(Kind::label, parent) {}
 

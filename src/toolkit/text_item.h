@@ -120,4 +120,7 @@ private:
     int size_ = 24;
 };
 
+/// Makes the items above types of the module: `TextItem`, `CaptionItem`, `CardTitleItem`, `MarkupItem`, `IconItem`.
+void registerTextItems(const char* uri);
+
 } // namespace tavo::ui

@@ -34,11 +34,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
-    qmlRegisterType<TextItem>("Tavo.Native", 1, 0, "TextItem");
-    qmlRegisterType<CaptionItem>("Tavo.Native", 1, 0, "CaptionItem");
-    qmlRegisterType<CardTitleItem>("Tavo.Native", 1, 0, "CardTitleItem");
-    qmlRegisterType<MarkupItem>("Tavo.Native", 1, 0, "MarkupItem");
-    qmlRegisterType<IconItem>("Tavo.Native", 1, 0, "IconItem");
+    registerTextItems("Tavo.Native");
     engine_->addImportPath("qrc:/");
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
     // the next frame, the first one included.

@@ -6,7 +6,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTextLayout>
-#include <QtQuick/private/qquicktext_p.h>
 
 namespace tavo::test {
 namespace {
@@ -155,9 +154,9 @@ TEST_F(ControlsTest, TextsStartWithTheLookOfTheirKind) {
             << qml.constData();
     }
     // Every property of Qt's text item is there, those that came in later versions of Qt too.
-    const ui::Item padded = build("Caption { text: '¥'; leftPadding: 14; fontSizeMode: Text.HorizontalFit }");
-    EXPECT_EQ(std::pair(padded.get("leftPadding").toDouble(), padded.get("fontSizeMode").toInt()),
-              std::pair(14.0, int(QQuickText::HorizontalFit)));
+    const ui::Item padded = build("Caption { text: '¥'; leftPadding: 14; topPadding: 2 }");
+    EXPECT_EQ(std::pair(padded.get("leftPadding").toDouble(), padded.get("topPadding").toDouble()),
+              std::pair(14.0, 2.0));
     const ui::Item markup = build("MarkupLabel { html: '<b>¥</b>20' }");
     markup.set("html", "<b>¥</b>30");
     EXPECT_EQ(markup.get("text"), "<b>¥</b>30");

@@ -1,13 +1,10 @@
 #include "toolkit/tappable_item.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include "toolkit/qml_types.h"
+
 #include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
-
-#include <memory>
-#include <optional>
 
 namespace tavo::ui {
 namespace {
@@ -18,20 +15,9 @@ struct Look {
     double disabledOpacity = 1;
 };
 
-const Look& lookOf(const QObject& control) {
-    static std::optional<Look> look;
-    if (!look) {
-        QQmlEngine* engine = qmlEngine(&control);
-        Q_ASSERT(engine);
-        QQmlComponent component(engine);
-        component.setData("import QtQuick\nimport Tavo\nQtObject { property color press: Theme.press; "
-                          "property real disabledOpacity: Theme.disabledOpacity }",
-                          QUrl("qrc:/tappable_look.qml"));
-        const std::unique_ptr<QObject> theme(component.create());
-        Q_ASSERT_X(theme, "TappableItem", qPrintable(component.errorString()));
-        look = Look{theme->property("press").value<QColor>(), theme->property("disabledOpacity").toDouble()};
-    }
-    return *look;
+Look& look() {
+    static Look values;
+    return values;
 }
 
 /// The colour laid over with a translucent one, as QML's `Qt.tint` does it.
@@ -55,44 +41,16 @@ QQuickAccessibleAttached* readersOf(const QObject* object) {
 }
 #endif
 
-/// Shows QML the properties that the base class has gained since its first version, `bottomInset` for one, as its
-/// own module does. A type registered by hand sees only those of the first.
-template <typename Base>
-void registerRevisions(const char* uri) {
-    QQmlPrivate::RegisterType type = {
-        1,
-        QQmlPrivate::QmlMetaType<Base>::self(),
-        QQmlPrivate::QmlMetaType<Base>::list(),
-        sizeof(Base),
-        QQmlPrivate::Constructors<Base>::createInto,
-        nullptr,
-        QString(),
-        QQmlPrivate::ValueType<Base, void>::create,
-        uri,
-        QTypeRevision::fromVersion(1, 0),
-        nullptr,
-        QQmlPrivate::StaticMetaObject<Base>::staticMetaObject(),
-        QQmlPrivate::attachedPropertiesFunc<Base>(),
-        QQmlPrivate::attachedPropertiesMetaObject<Base>(),
-        QQmlPrivate::StaticCastSelector<Base, QQmlParserStatus>::cast(),
-        QQmlPrivate::StaticCastSelector<Base, QQmlPropertyValueSource>::cast(),
-        QQmlPrivate::StaticCastSelector<Base, QQmlPropertyValueInterceptor>::cast(),
-        nullptr,
-        nullptr,
-        nullptr,
-        QTypeRevision::fromVersion(QT_VERSION_MAJOR, QT_VERSION_MINOR),
-        QQmlPrivate::StaticCastSelector<Base, QQmlFinalizerHook>::cast(),
-    };
-    QQmlPrivate::qmlregister(QQmlPrivate::TypeRegistration, &type);
-}
-
 } // namespace
 
+void TappableItem::useTheme(const QObject& theme) {
+    look() = Look{theme.property("press").value<QColor>(), theme.property("disabledOpacity").toDouble()};
+}
+
 void TappableItem::registerType(const char* uri) {
-    registerRevisions<QQuickItem>(uri);
-    registerRevisions<QQuickControl>(uri);
-    registerRevisions<QQuickAbstractButton>(uri);
-    qmlRegisterType<TappableItem>(uri, 1, 0, "TappableItem");
+    registerQmlType<QQuickControl>(uri);
+    registerQmlType<QQuickAbstractButton>(uri);
+    registerQmlType<TappableItem>(uri, "TappableItem");
 }
 
 TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {
@@ -151,7 +109,7 @@ void TappableItem::setDimsBackgroundOnly(bool only) {
 }
 
 double TappableItem::dimming() const {
-    return isEnabled() || !dimsWhenDisabled_ ? 1 : lookOf(*this).disabledOpacity;
+    return isEnabled() || !dimsWhenDisabled_ ? 1 : look().disabledOpacity;
 }
 
 void TappableItem::componentComplete() {
@@ -172,7 +130,7 @@ void TappableItem::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void TappableItem::paintBackground() {
     if (background_)
-        background_->setColor(isDown() ? tinted(color_, lookOf(*this).press) : color_);
+        background_->setColor(isDown() ? tinted(color_, look().press) : color_);
 }
 
 void TappableItem::dim() {

@@ -2,7 +2,9 @@
 
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
+#include "toolkit/qml_types.h"
 #include "toolkit/tappable_item.h"
+#include "toolkit/text_item.h"
 
 #include <QFontDatabase>
 #include <QQmlEngine>
@@ -34,7 +36,9 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+    registerQmlType<QQuickItem>("Tavo.Native");
     TappableItem::registerType("Tavo.Native");
+    registerTextItems("Tavo.Native");
     engine_->addImportPath("qrc:/");
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
     // the next frame, the first one included.
@@ -50,6 +54,9 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     root_ = Item(window_->contentItem(), nullptr).add("窗口");
     discarded_ = root_.child("回收站").quickItem();
     theme_ = root_.get("theme").value<QObject*>();
+    TextItem::useTheme(*theme_);
+    TappableItem::useTheme(*theme_);
+    IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));
 }
 

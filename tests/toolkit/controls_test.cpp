@@ -171,6 +171,64 @@ TEST_F(ControlsTest, TextsTakeTheirSizeAndWeight) {
     EXPECT_EQ(std::pair(font.pixelSize(), font.bold()), std::pair(12, false));
 }
 
+// The look that a kind of text starts with, and what a template sets in its place.
+TEST_F(ControlsTest, TextsStartWithTheLookOfTheirKind) {
+    const struct {
+        QByteArray qml;
+        QColor color;
+        int format;
+        int elide;
+    } cases[] = {
+        {"Label { text: '档期' }", "#26211F", Qt::PlainText, Qt::ElideRight},
+        {"Caption { text: '三天前' }", "#766E6A", Qt::PlainText, Qt::ElideRight},
+        {"CardTitle { text: '客户' }", "#26211F", Qt::PlainText, Qt::ElideRight},
+        {"MarkupLabel { html: '<b>¥</b>20' }", "#26211F", Qt::RichText, Qt::ElideNone},
+        {"Caption { text: '三天前'; color: Theme.accent; elide: Text.ElideMiddle }", "#CF3F55", Qt::PlainText,
+         Qt::ElideMiddle},
+    };
+    for (const auto& [qml, color, format, elide] : cases) {
+        const ui::Item label = build(qml);
+        EXPECT_EQ(std::tuple(label.get("color").value<QColor>(), label.get("textFormat").toInt(),
+                             label.get("elide").toInt(), label.get("verticalAlignment").toInt()),
+                  std::tuple(color, format, elide, int(Qt::AlignVCenter)))
+            << qml.constData();
+    }
+    // Every property of Qt's text item is there, those that came in later versions of Qt too.
+    const ui::Item padded = build("Caption { text: '¥'; leftPadding: 14; topPadding: 2 }");
+    EXPECT_EQ(std::pair(padded.get("leftPadding").toDouble(), padded.get("topPadding").toDouble()),
+              std::pair(14.0, 2.0));
+    const ui::Item markup = build("MarkupLabel { html: '<b>¥</b>20' }");
+    markup.set("html", "<b>¥</b>30");
+    EXPECT_EQ(markup.get("text"), "<b>¥</b>30");
+}
+
+// An icon is a square of its size, unless its template gives it a side of its own, and follows a size that changes.
+TEST_F(ControlsTest, IconsAreAsLargeAsTheirSize) {
+    const struct {
+        QByteArray qml;
+        QSizeF size;
+    } cases[] = {
+        {"Icon { name: 'search' }", {24, 24}},
+        {"Icon { name: 'search'; size: 15 }", {15, 15}},
+        {"Icon { name: 'search'; width: 30; size: 15 }", {30, 15}},
+        {"Icon { name: 'search'; size: 15; width: 30 }", {30, 15}},
+        {"Icon { name: 'search'; size: 15; height: 40 }", {15, 40}},
+        {"Icon { name: 'search'; height: 40; size: 15 }", {15, 40}},
+    };
+    for (const auto& [qml, size] : cases) {
+        const ui::Item icon = build(qml);
+        const auto font = icon.get("font").value<QFont>();
+        EXPECT_EQ(std::tuple(icon.quickItem()->size(), font.family(), font.pixelSize()),
+                  std::tuple(size, QString("Material Icons"), icon.get("size").toInt()))
+            << qml.constData();
+    }
+    const ui::Item icon = build("Icon { property bool large; name: 'search'; size: large ? 30 : 20 }");
+    icon.set("large", true);
+    EXPECT_EQ(icon.quickItem()->size(), QSizeF(30, 30));
+    icon.set("name", "close");
+    EXPECT_EQ(icon.get("text"), "\ue5cd");
+}
+
 /// What a screen reader finds within the item, depth first: each part's role and name, indented by its depth.
 QStringList heardIn(QAccessibleInterface* node, int depth = 0) {
     QStringList heard;
@@ -210,6 +268,22 @@ TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
         EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << qml.constData();
         QAccessible::setActive(false);
     }
+}
+
+// A screen reader that starts after the labels were made hears them all the same, each by its latest text, unless
+// its template names it otherwise.
+TEST_F(ControlsTest, LabelsMadeBeforeAScreenReaderStartsAreHeard) {
+    const ui::Item stage = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n"
+                                 "Column { Label { objectName: '日期'; text: '三月' }\n"
+                                 "Caption { text: '三天前'; Accessible.name: '时间' } } }");
+    stage.child("日期").set("text", "四月");
+    QAccessible::setActive(true);
+    EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(stage.quickItem())),
+              QStringList({"StaticText 四月", "StaticText 时间"}));
+    stage.child("日期").set("text", "五月");
+    EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(stage.quickItem())),
+              QStringList({"StaticText 五月", "StaticText 时间"}));
+    QAccessible::setActive(false);
 }
 
 } // namespace

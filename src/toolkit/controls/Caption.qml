@@ -1,5 +1,4 @@
-// Secondary text.
-Label {
-    size: Theme.small
-    color: Theme.secondary
-}
+// Secondary text: a `Label` in the theme's small size and secondary colour.
+import Tavo.Native
+
+CaptionItem {}

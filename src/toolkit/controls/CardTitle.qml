@@ -1,5 +1,4 @@
-// The heading of a card or a section.
-Label {
-    size: Theme.cardTitle
-    bold: true
-}
+// The heading of a card or a section: a bold `Label` in the theme's card title size.
+import Tavo.Native
+
+CardTitleItem {}

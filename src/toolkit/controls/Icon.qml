@@ -1,17 +1,5 @@
-// A glyph of the icon font, by its name: "search", "chevron_right".
-import QtQuick
+// A glyph of the icon font, by its name: "search", "chevron_right". It is as wide and high as its `size`, 24 unless
+// set, and its colour starts as the theme's ink.
+import Tavo.Native
 
-Text {
-    property string name
-    property int size: 24
-
-    width: size
-    height: size
-    text: Glyphs.codes[name] ?? name
-    color: Theme.ink
-    font.family: Theme.iconFamily
-    font.pixelSize: size
-    textFormat: Text.PlainText
-    horizontalAlignment: Text.AlignHCenter
-    verticalAlignment: Text.AlignVCenter
-}
+IconItem {}

@@ -1,16 +1,5 @@
-// Plain text on one line, elided. With `wrapMode: Text.Wrap` it wraps instead.
-import QtQuick
+// Plain text on one line, elided. With `wrapMode: Text.Wrap` it wraps instead. Its colour, font, `size` and `bold`
+// start as the theme has them (set in C++, where they cost no binding), and a screen reader hears it by its text.
+import Tavo.Native
 
-Text {
-    property int size: Theme.body
-    property bool bold: false
-
-    color: Theme.ink
-    font.family: Theme.family
-    font.pixelSize: size
-    font.bold: bold
-    textFormat: Text.PlainText
-    elide: Text.ElideRight
-    verticalAlignment: Text.AlignVCenter
-    Accessible.name: text
-}
+TextItem {}

@@ -1,10 +1,4 @@
-// A label that shows what `setMarkup` gives it. Rich text does not elide: let it wrap, or clip it.
-import QtQuick
+// A label that shows what `setMarkup` gives it, through `html`. Rich text does not elide: let it wrap, or clip it.
+import Tavo.Native
 
-Label {
-    property string html
-
-    text: html
-    textFormat: Text.RichText
-    elide: Text.ElideNone
-}
+MarkupItem {}

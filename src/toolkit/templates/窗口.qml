@@ -3,6 +3,7 @@ import Tavo
 
 Item {
     readonly property QtObject theme: Theme
+    readonly property QtObject glyphs: Glyphs
 
     anchors.fill: parent
     onWidthChanged: Theme.canvasWidth = width

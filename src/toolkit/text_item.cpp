@@ -1,0 +1,229 @@
+#include "toolkit/text_item.h"
+
+#include "toolkit/qml_types.h"
+
+#include <QAccessible>
+#include <QHash>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+
+namespace tavo::ui {
+namespace {
+
+struct TextTheme {
+    QRgb ink = 0;
+    QRgb secondary = 0;
+    QString family;
+    QString iconFamily;
+    int body = 15;
+    int small = 13;
+    int cardTitle = 16;
+};
+
+TextTheme& theme() {
+    static TextTheme values;
+    return values;
+}
+
+QHash<QString, QString>& glyphs() {
+    static QHash<QString, QString> codes;
+    return codes;
+}
+
+QFont fontOf(const QString& family, int size) {
+    QFont font;
+    font.setFamily(family);
+    font.setPixelSize(size);
+    return font;
+}
+
+void changeFont(QQuickText& text, const auto& change) {
+    QFont font = text.font();
+    change(font);
+    text.setFont(font);
+}
+
+} // namespace
+
+/// The labels that no screen reader has read yet. They are named when one starts.
+class TextItem::Unnamed : public QAccessible::ActivationObserver {
+public:
+    static Unnamed& instance() {
+        static Unnamed labels;
+        return labels;
+    }
+
+    /// Whether a screen reader may be reading.
+    bool read() const { return read_; }
+
+    void add(TextItem* label) {
+        label->nextUnnamed_ = first_;
+        if (first_)
+            first_->previousUnnamed_ = label;
+        first_ = label;
+    }
+
+    void remove(TextItem* label) {
+        if (label->previousUnnamed_)
+            label->previousUnnamed_->nextUnnamed_ = label->nextUnnamed_;
+        else if (first_ == label)
+            first_ = label->nextUnnamed_;
+        if (label->nextUnnamed_)
+            label->nextUnnamed_->previousUnnamed_ = label->previousUnnamed_;
+        label->previousUnnamed_ = label->nextUnnamed_ = nullptr;
+    }
+
+private:
+    Unnamed() : read_(QAccessible::isActive()) { QAccessible::installActivationObserver(this); }
+    ~Unnamed() override { QAccessible::removeActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool active) override {
+        read_ = active;
+        while (active && first_) {
+            TextItem* label = first_;
+            remove(label);
+            label->nameForReaders();
+        }
+    }
+
+    bool read_;
+    TextItem* first_ = nullptr;
+};
+
+void registerTextItems(const char* uri) {
+    registerQmlType<QQuickText>(uri);
+    registerQmlType<TextItem>(uri, "TextItem");
+    registerQmlType<CaptionItem>(uri, "CaptionItem");
+    registerQmlType<CardTitleItem>(uri, "CardTitleItem");
+    registerQmlType<MarkupItem>(uri, "MarkupItem");
+    registerQmlType<IconItem>(uri, "IconItem");
+}
+
+TextItem::TextItem(QQuickItem* parent) : TextItem(Kind::label, parent) {}
+
+TextItem::TextItem(Kind kind, QQuickItem* parent) : QQuickText(parent), kind_(kind) {}
+
+void TextItem::useTheme(const QObject& values) {
+    Unnamed::instance();
+    TextTheme& to = theme();
+    to.ink = values.property("ink").value<QColor>().rgba();
+    to.secondary = values.property("secondary").value<QColor>().rgba();
+    to.family = values.property("family").toString();
+    to.iconFamily = values.property("iconFamily").toString();
+    to.body = values.property("body").toInt();
+    to.small = values.property("small").toInt();
+    to.cardTitle = values.property("cardTitle").toInt();
+}
+
+// The defaults go in before the template's own values, and while the item is not complete, so that none of them lays
+// the text out.
+void TextItem::classBegin() {
+    QQuickText::classBegin();
+    const TextTheme& values = theme();
+    size_ = kind_ == Kind::caption ? values.small : kind_ == Kind::cardTitle ? values.cardTitle : values.body;
+    bold_ = kind_ == Kind::cardTitle;
+    QFont font = fontOf(values.family, size_);
+    font.setBold(bold_);
+    setFont(font);
+    setColor(QColor::fromRgba(kind_ == Kind::caption ? values.secondary : values.ink));
+    setTextFormat(kind_ == Kind::markup ? RichText : PlainText);
+    setElideMode(kind_ == Kind::markup ? ElideNone : ElideRight);
+    setVAlign(AlignVCenter);
+}
+
+// A screen reader hears the text, unless the template names the label otherwise. The name lives in the item's
+// accessible properties, which cost a label about as much as its text's layout, so while nothing reads them a label
+// waits for the first reader in a list of its own.
+void TextItem::componentComplete() {
+    QQuickText::componentComplete();
+    QQuickItemPrivate::get(this)->setAccessible();
+    if (Unnamed::instance().read() || qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, false))
+        nameForReaders();
+    else
+        Unnamed::instance().add(this);
+}
+
+TextItem::~TextItem() {
+    if (!accessible_)
+        Unnamed::instance().remove(this);
+}
+
+void TextItem::nameForReaders() {
+    accessible_ = qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this));
+    nameAfterText();
+    connect(this, &QQuickText::textChanged, this, &TextItem::nameAfterText);
+}
+
+void TextItem::nameAfterText() {
+    if (!accessible_->wasNameExplicitlySet())
+        accessible_->setNameImplicitly(text());
+}
+
+void TextItem::setSize(int size) {
+    if (size == size_)
+        return;
+    size_ = size;
+    changeFont(*this, [size](QFont& font) { font.setPixelSize(size); });
+    Q_EMIT sizeChanged();
+}
+
+void TextItem::setBold(bool bold) {
+    if (bold == bold_)
+        return;
+    bold_ = bold;
+    changeFont(*this, [bold](QFont& font) { font.setBold(bold); });
+    Q_EMIT boldChanged();
+}
+
+void MarkupItem::setHtml(const QString& html) {
+    if (html == html_)
+        return;
+    html_ = html;
+    setText(html);
+    Q_EMIT htmlChanged();
+}
+
+IconItem::IconItem(QQuickItem* parent) : QQuickText(parent) {}
+
+void IconItem::useGlyphs(const QObject& table) {
+    QHash<QString, QString>& to = glyphs();
+    to.clear();
+    const QVariantMap codes = table.property("codes").toMap();
+    for (const auto& [name, code] : codes.asKeyValueRange())
+        to.insert(name, code.toString());
+}
+
+void IconItem::classBegin() {
+    QQuickText::classBegin();
+    const TextTheme& values = theme();
+    setFont(fontOf(values.iconFamily, size_));
+    setColor(QColor::fromRgba(values.ink));
+    setTextFormat(PlainText);
+    setHAlign(AlignHCenter);
+    setVAlign(AlignVCenter);
+    QQuickItem::setSize(QSizeF(size_, size_));
+}
+
+void IconItem::setName(const QString& name) {
+    if (name == name_)
+        return;
+    name_ = name;
+    setText(glyphs().value(name, name));
+    Q_EMIT nameChanged();
+}
+
+// The icon is as wide and high as its size, unless the template has given it a width or a height of its own.
+void IconItem::setSize(int size) {
+    if (size == size_)
+        return;
+    const int before = size_;
+    size_ = size;
+    changeFont(*this, [size](QFont& font) { font.setPixelSize(size); });
+    if (width() == before)
+        setWidth(size);
+    if (height() == before)
+        setHeight(size);
+    Q_EMIT sizeChanged();
+}
+
+} // namespace tavo::ui

@@ -46,21 +46,10 @@ void 点赞记录页面::刷新3大list() {
     for (const Entry& entry : order)
         全部lllj.push_back(all[entry.position]);
 
-    split_ = false;
     已归档lljl.clear();
     未归档lljl.clear();
-}
-
-const List<浏览记录>& 点赞记录页面::rowsOf(int tab) {
-    if (tab == 0)
-        return 全部lllj;
-    // Only the first tab shows on opening: the others are sorted out when they come into view.
-    if (!split_) {
-        for (const auto& visit : 全部lllj)
-            (saveInfo().scheduleOf(*visit) ? 已归档lljl : 未归档lljl).push_back(visit);
-        split_ = true;
-    }
-    return tab == 1 ? 已归档lljl : 未归档lljl;
+    for (const auto& visit : 全部lllj)
+        (saveInfo().scheduleOf(*visit) ? 已归档lljl : 未归档lljl).push_back(visit);
 }
 
 void 点赞记录页面::open(const std::shared_ptr<浏览记录>& visit) {

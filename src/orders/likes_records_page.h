@@ -17,11 +17,10 @@ public:
 
 private:
     void 刷新3大list();
-    const List<浏览记录>& rowsOf(int tab);
+    const List<浏览记录>& rowsOf(int tab) const { return tab == 0 ? 全部lllj : tab == 1 ? 已归档lljl : 未归档lljl; }
     void open(const std::shared_ptr<浏览记录>& visit);
 
     List<浏览记录> 全部lllj, 已归档lljl, 未归档lljl;
-    bool split_ = false; ///< Whether the other two hold 全部lllj's visits, as linked or not.
     tavo::UI缩略图缓存 UI缩略图缓存;
     TabbedLists tabs_{child("标题组"), child("手势滑动组件"), [this](int tab) { return std::ssize(rowsOf(tab)); }};
 };

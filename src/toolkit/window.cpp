@@ -2,6 +2,7 @@
 
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
+#include "toolkit/spinner_dots.h"
 
 #include <QFontDatabase>
 #include <QQmlEngine>
@@ -33,6 +34,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+    qmlRegisterType<SpinnerDots>("Tavo.Native", 1, 0, "SpinnerDots");
     engine_->addImportPath("qrc:/");
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
     // the next frame, the first one included.

@@ -159,12 +159,43 @@ TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
         {"Entry { text: '设置'; glyph: 'settings'; value: '已开启' }",
          {"Button 设置", "  StaticText 设置", "  StaticText 已开启"}},
         {"Picture {}", {"Graphic "}},
+        {"Spinner {}", {"Indicator 加载中"}},
     };
     for (const auto& [qml, heard] : cases) {
         const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
         EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << qml.constData();
     }
     QAccessible::setActive(false);
+}
+
+// The dots stand on a ring as large as the spinner, clockwise from the top and from faint to full, and follow a new
+// size or colour.
+TEST_F(ControlsTest, SpinnerDotsRingItsSizeInItsColour) {
+    const ui::Item spinner = build("Spinner { size: 20; color: '#102030' }");
+    const auto dots = [&] {
+        QStringList found;
+        for (const QQuickItem* dot : spinner.quickItem()->childItems())
+            found << QString("%1,%2 %3 r%4 %5 %6")
+                         .arg(dot->x())
+                         .arg(dot->y())
+                         .arg(dot->width())
+                         .arg(dot->property("radius").toDouble())
+                         .arg(dot->property("color").value<QColor>().name())
+                         .arg(dot->opacity());
+        return found;
+    };
+    EXPECT_EQ(spinner.quickItem()->implicitWidth(), 20);
+    EXPECT_EQ(dots().size(), 8);
+    EXPECT_EQ(dots().value(0), "8,0 4 r2 #102030 0.125");
+    EXPECT_EQ(dots().value(2), "16,8 4 r2 #102030 0.375");
+    EXPECT_EQ(dots().value(6), "0,8 4 r2 #102030 0.875");
+
+    spinner.set("size", 30);
+    spinner.set("color", QColor("#405060"));
+    EXPECT_EQ(spinner.quickItem()->implicitHeight(), 30);
+    EXPECT_EQ(dots().value(4), "12,24 6 r3 #405060 0.625");
+    EXPECT_EQ(dots().value(7),
+              QString("%1,%2 6 r3 #405060 1").arg(12 * (1 - std::sqrt(0.5))).arg(12 * (1 - std::sqrt(0.5))));
 }
 
 } // namespace

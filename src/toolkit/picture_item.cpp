@@ -59,12 +59,14 @@ void PictureItem::componentComplete() {
 void PictureItem::showPlaceholder() {
     if (!isComponentComplete() || (!ground_ && !empty()))
         return;
-    if (!ground_) {
+    const bool made = !ground_;
+    if (made) {
         ground_ = new QQuickRectangle(this);
-        ground_->setAntialiasing(true);
         if (childItems().size() > 1)
             ground_->stackBefore(childItems().constFirst());
         glyph_ = new QQuickText(ground_);
+        // Laid out once, when complete, rather than at each of the settings below.
+        static_cast<QQmlParserStatus*>(glyph_)->classBegin();
         glyph_->setTextFormat(QQuickText::PlainText);
         glyph_->setHAlign(QQuickText::AlignHCenter);
         glyph_->setVAlign(QQuickText::AlignVCenter);
@@ -94,6 +96,8 @@ void PictureItem::showPlaceholder() {
     glyph_->setFont(font);
     glyph_->setColor(glyphColor_);
     glyph_->setText(placeholderGlyph_);
+    if (made)
+        static_cast<QQmlParserStatus*>(glyph_)->componentComplete();
 }
 
 PictureItem::~PictureItem() {

@@ -226,6 +226,8 @@ TEST_F(ControlsTest, SpinnerDotsRingItsSizeInItsColour) {
                          .arg(dot->opacity());
         return found;
     };
+    // The monkey knows a wait by its spinner's type.
+    EXPECT_TRUE(QString(spinner.quickItem()->metaObject()->className()).startsWith("Spinner_"));
     EXPECT_EQ(spinner.quickItem()->implicitWidth(), 20);
     EXPECT_EQ(dots().size(), 8);
     EXPECT_EQ(dots().value(0), "8,0 4 r2 #102030 0.125");

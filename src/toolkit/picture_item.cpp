@@ -5,6 +5,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTextureProvider>
+#include <QtQuick/private/qquickrectangle_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 
 namespace tavo::ui {
 namespace {
@@ -14,6 +16,12 @@ QRectF centredWithin(const QRectF& area, const QSizeF& shape) {
     QRectF result(QPointF(), shape.scaled(area.size(), Qt::KeepAspectRatio));
     result.moveCenter(area.center());
     return result;
+}
+
+/// Where an item's centre lies within it, as centring anchors take it: on a whole pixel when its width is a whole
+/// odd number.
+double centre(double side) {
+    return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
 }
 
 } // namespace
@@ -39,6 +47,57 @@ private:
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::redraw);
+    connect(this, &PictureItem::shapeChanged, this, &PictureItem::showPlaceholder);
+    connect(this, &PictureItem::placeholderChanged, this, &PictureItem::showPlaceholder);
+}
+
+void PictureItem::componentComplete() {
+    QQuickItem::componentComplete();
+    showPlaceholder();
+}
+
+void PictureItem::showPlaceholder() {
+    if (!isComponentComplete() || (!ground_ && !empty()))
+        return;
+    const bool made = !ground_;
+    if (made) {
+        ground_ = new QQuickRectangle(this);
+        if (childItems().size() > 1)
+            ground_->stackBefore(childItems().constFirst());
+        glyph_ = new QQuickText(ground_);
+        // Laid out once, when complete, rather than at each of the settings below.
+        static_cast<QQmlParserStatus*>(glyph_)->classBegin();
+        glyph_->setTextFormat(QQuickText::PlainText);
+        glyph_->setHAlign(QQuickText::AlignHCenter);
+        glyph_->setVAlign(QQuickText::AlignVCenter);
+    }
+    ground_->setVisible(empty());
+    if (!empty())
+        return;
+    ground_->setSize(size());
+    ground_->setRadius(radius_);
+    ground_->setColor(placeholder_);
+    if (squareBottom_ && !foot_) {
+        foot_ = new QQuickRectangle(ground_);
+        foot_->stackBefore(glyph_);
+    }
+    if (foot_) {
+        const double height = squareBottom_ ? radius_ : 0;
+        foot_->setPosition({0, this->height() - height});
+        foot_->setSize({width(), height});
+        foot_->setColor(placeholder_);
+    }
+    const int side = static_cast<int>(std::max(12.0, std::min(40.0, this->height() / 2.5)));
+    glyph_->setSize({double(side), double(side)});
+    glyph_->setPosition({centre(width()) - centre(side), centre(this->height()) - centre(side)});
+    QFont font = glyph_->font();
+    font.setFamily(glyphFamily_);
+    font.setPixelSize(side);
+    glyph_->setFont(font);
+    glyph_->setColor(glyphColor_);
+    glyph_->setText(placeholderGlyph_);
+    if (made)
+        static_cast<QQmlParserStatus*>(glyph_)->componentComplete();
 }
 
 PictureItem::~PictureItem() {
@@ -59,6 +118,7 @@ void PictureItem::setPicture(const QImage& picture) {
         return;
     picture_ = picture;
     redraw();
+    showPlaceholder();
     Q_EMIT pictureChanged();
 }
 
@@ -69,8 +129,10 @@ void PictureItem::redraw() {
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
-    if (now.size() != before.size())
-        radius_ > 0 ? redraw() : update();
+    if (now.size() == before.size())
+        return;
+    radius_ > 0 ? redraw() : update();
+    showPlaceholder();
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -1,14 +1,19 @@
 // Draws a picture from memory, cropped or fitted, with round corners, on any of Qt Quick's renderers.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSGTexture>
 
+class QQuickRectangle;
+class QQuickText;
+
 namespace tavo::ui {
 
 /// It can be the source of a `ShaderEffect`, which gets the picture with mipmaps and repeating from side to side.
+/// Until there is a picture it shows a quiet placeholder: its shape in `placeholder` and a glyph in the middle.
 class PictureItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QImage picture MEMBER picture_ WRITE setPicture NOTIFY pictureChanged)
@@ -17,6 +22,11 @@ class PictureItem : public QQuickItem {
     Q_PROPERTY(bool fit MEMBER fit_ NOTIFY shapeChanged)
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY shapeChanged)
     Q_PROPERTY(bool squareBottom MEMBER squareBottom_ NOTIFY shapeChanged)
+    Q_PROPERTY(QColor placeholder MEMBER placeholder_ NOTIFY placeholderChanged)
+    /// The glyph's text and font family, and its colour.
+    Q_PROPERTY(QString placeholderGlyph MEMBER placeholderGlyph_ NOTIFY placeholderChanged)
+    Q_PROPERTY(QString glyphFamily MEMBER glyphFamily_ NOTIFY placeholderChanged)
+    Q_PROPERTY(QColor glyphColor MEMBER glyphColor_ NOTIFY placeholderChanged)
 
 public:
     explicit PictureItem(QQuickItem* parent = nullptr);
@@ -33,8 +43,10 @@ public:
 Q_SIGNALS:
     void pictureChanged();
     void shapeChanged();
+    void placeholderChanged();
 
 protected:
+    void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
@@ -42,6 +54,8 @@ private:
     class Provider;
 
     void redraw();
+    /// Made only while there is no picture, and only once the item is complete: most pictures come with theirs.
+    void showPlaceholder();
     QImage rounded(const QRectF& source, const QSizeF& size) const;
 
     QImage picture_;
@@ -49,6 +63,13 @@ private:
     double radius_ = 0;
     bool squareBottom_ = false;
     bool stale_ = true;
+    QColor placeholder_;
+    QString placeholderGlyph_;
+    QString glyphFamily_;
+    QColor glyphColor_;
+    QQuickRectangle* ground_ = nullptr; ///< The placeholder; a child, with the foot and the glyph in it.
+    QQuickRectangle* foot_ = nullptr;   ///< Squares the placeholder's bottom corners.
+    QQuickText* glyph_ = nullptr;
     QPointer<QSGTexture> texture_;         ///< Owned by the node.
     mutable Provider* provider_ = nullptr; ///< Lives on the render thread.
 };

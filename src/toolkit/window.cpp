@@ -3,6 +3,7 @@
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/qml_types.h"
+#include "toolkit/spinner_dots.h"
 #include "toolkit/tappable_item.h"
 #include "toolkit/text_item.h"
 
@@ -36,6 +37,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+    qmlRegisterType<SpinnerDots>("Tavo.Native", 1, 0, "SpinnerDots");
     registerQmlType<QQuickItem>("Tavo.Native");
     TappableItem::registerType("Tavo.Native");
     registerTextItems("Tavo.Native");

@@ -261,6 +261,7 @@ TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
         {"Chip { text: '婚礼' }", {"CheckBox 婚礼", "  StaticText 婚礼"}},
         // Without a text, the control goes by its name.
         {"Tappable { objectName: '进入档期' }", {"Button 进入档期"}},
+        {"Spinner {}", {"Indicator 加载中"}},
     };
     for (const auto& [qml, heard] : cases) {
         const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
@@ -284,6 +285,80 @@ TEST_F(ControlsTest, LabelsMadeBeforeAScreenReaderStartsAreHeard) {
     EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(stage.quickItem())),
               QStringList({"StaticText 五月", "StaticText 时间"}));
     QAccessible::setActive(false);
+}
+
+// Until it has a picture, a picture shows its shape in the placeholder's colour with a glyph in the middle, under
+// whatever it holds; the glyph grows with the height, between 12 and 40.
+TEST_F(ControlsTest, PicturesShowAPlaceholderWhileTheyHaveNone) {
+    const ui::Item picture =
+        build("Picture { width: 101; height: 60; radius: 10; glyph: 'person'; placeholder: '#123456'"
+              "\nItem { objectName: '角标' } }");
+    QQuickItem* const ground = picture.quickItem()->childItems().value(0);
+    ASSERT_TRUE(ground);
+    const auto shown = [&] {
+        const QQuickItem* glyph = ground->childItems().constLast();
+        return QString("%1 %2x%3 r%4 %5 | %6x%6 at %7,%8 %9")
+            .arg(ground->isVisible())
+            .arg(ground->width())
+            .arg(ground->height())
+            .arg(ground->property("radius").toDouble())
+            .arg(ground->property("color").value<QColor>().name())
+            .arg(glyph->width())
+            .arg(glyph->x())
+            .arg(glyph->y())
+            .arg(glyph->property("font").value<QFont>().pixelSize());
+    };
+    EXPECT_EQ(picture.quickItem()->childItems().value(1)->objectName(), "角标");
+    EXPECT_EQ(ground->childItems().constLast()->property("font").value<QFont>().family(), "Material Icons");
+    EXPECT_EQ(shown(), "1 101x60 r10 #123456 | 24x24 at 39,18 24");
+
+    picture.set("height", 200);
+    EXPECT_EQ(shown(), "1 101x200 r10 #123456 | 40x40 at 31,80 40");
+    picture.set("height", 20);
+    EXPECT_EQ(shown(), "1 101x20 r10 #123456 | 12x12 at 45,4 12");
+
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    picture.set("picture", image);
+    EXPECT_FALSE(ground->isVisible());
+    picture.set("picture", QImage());
+    EXPECT_TRUE(ground->isVisible());
+
+    picture.set("squareBottom", true);
+    const QQuickItem* foot = ground->childItems().value(0);
+    EXPECT_EQ(QRectF(foot->position(), foot->size()), QRectF(0, 10, 101, 10));
+}
+
+// The dots stand on a ring as large as the spinner, clockwise from the top and from faint to full, and follow a new
+// size or colour.
+TEST_F(ControlsTest, SpinnerDotsRingItsSizeInItsColour) {
+    const ui::Item spinner = build("Spinner { size: 20; color: '#102030' }");
+    const auto dots = [&] {
+        QStringList found;
+        for (const QQuickItem* dot : spinner.quickItem()->childItems())
+            found << QString("%1,%2 %3 r%4 %5 %6")
+                         .arg(dot->x())
+                         .arg(dot->y())
+                         .arg(dot->width())
+                         .arg(dot->property("radius").toDouble())
+                         .arg(dot->property("color").value<QColor>().name())
+                         .arg(dot->opacity());
+        return found;
+    };
+    // The monkey knows a wait by its spinner's type.
+    EXPECT_TRUE(QString(spinner.quickItem()->metaObject()->className()).startsWith("Spinner_"));
+    EXPECT_EQ(spinner.quickItem()->implicitWidth(), 20);
+    EXPECT_EQ(dots().size(), 8);
+    EXPECT_EQ(dots().value(0), "8,0 4 r2 #102030 0.125");
+    EXPECT_EQ(dots().value(2), "16,8 4 r2 #102030 0.375");
+    EXPECT_EQ(dots().value(6), "0,8 4 r2 #102030 0.875");
+
+    spinner.set("size", 30);
+    spinner.set("color", QColor("#405060"));
+    EXPECT_EQ(spinner.quickItem()->implicitHeight(), 30);
+    EXPECT_EQ(dots().value(4), "12,24 6 r3 #405060 0.625");
+    EXPECT_EQ(dots().value(7),
+              QString("%1,%2 6 r3 #405060 1").arg(12 * (1 - std::sqrt(0.5))).arg(12 * (1 - std::sqrt(0.5))));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ Rectangle {
     height: parent.height
     color: Theme.ground
 
-    Blocker { stopsGestures: false }
-    Blocker { z: 100; visible: control.blocked }
+    // Beneath the content it keeps taps from the page below. While the page fades it lies above, and the content's
+    // gestures wait too.
+    Blocker { z: control.blocked ? 100 : 0; stopsGestures: control.blocked }
 }

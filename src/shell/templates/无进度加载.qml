@@ -1,12 +1,12 @@
 import QtQuick
 import Tavo
 
-Item {
+Rectangle {
     property alias text: label.text
 
     anchors.fill: parent
+    color: Qt.alpha(Theme.scrim, 0.18)
 
-    Rectangle { anchors.fill: parent; color: Qt.alpha(Theme.scrim, 0.18) }
     Blocker {}
     Rectangle {
         anchors.centerIn: parent

@@ -3,29 +3,11 @@ import QtQuick
 import Tavo.Native
 
 PictureItem {
-    id: control
-
     property string glyph: "image"
-    property color placeholder: Theme.well
 
+    placeholder: Theme.well
+    placeholderGlyph: Glyphs.codes[glyph] ?? glyph
+    glyphFamily: Theme.iconFamily
+    glyphColor: Qt.alpha(Theme.faint, 0.5)
     Accessible.role: Accessible.Graphic
-
-    Rectangle {
-        anchors.fill: parent
-        visible: control.empty
-        radius: control.radius
-        color: control.placeholder
-
-        Rectangle {
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: control.squareBottom ? control.radius : 0
-            color: parent.color
-        }
-        Icon {
-            anchors.centerIn: parent
-            name: control.glyph
-            size: Math.max(12, Math.min(40, parent.height / 2.5))
-            color: Qt.alpha(Theme.faint, 0.5)
-        }
-    }
 }

@@ -6,6 +6,10 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QtGui/private/qguiapplication_p.h>
+
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace tavo::test {
 namespace {
@@ -229,6 +233,12 @@ TEST_F(ControlsTest, IconsAreAsLargeAsTheirSize) {
     EXPECT_EQ(icon.get("text"), "\ue5cd");
 }
 
+/// Starts or stops the platform's screen reader, which is what `QAccessible::isActive` reports.
+void readerRuns(bool on) {
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
+    ASSERT_EQ(QAccessible::isActive(), on);
+}
+
 /// What a screen reader finds within the item, depth first: each part's role and name, indented by its depth.
 QStringList heardIn(QAccessibleInterface* node, int depth = 0) {
     QStringList heard;
@@ -269,6 +279,18 @@ TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
         EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << qml.constData();
         QAccessible::setActive(false);
     }
+    // On a phone the reader is often on before anything is made, and controls are named as they are made.
+    readerRuns(true);
+    for (const auto& [qml, heard] : cases) {
+        const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
+        EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << "on: " << qml.constData();
+    }
+    const ui::Item tab =
+        build("Item { width: 300; height: 60; Accessible.name: '舞台'\nTab { objectName: '标签'; text: '待审核' } }");
+    tab.child("标签").set("text", "已签单");
+    EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(tab.quickItem())),
+              QStringList({"PageTab 已签单", "  StaticText 已签单"}));
+    readerRuns(false);
 }
 
 // A screen reader that starts after the labels were made hears them all the same, each by its latest text, unless

@@ -58,9 +58,6 @@ TEST_F(Staff, MenusFollowTheViewersRole) {
 TEST_F(Staff, EachMarkIsMadeForItsPersonAlone) {
     Device& user = logIn();
     openStaffPage(user);
-    const auto made = [](const char* mark) {
-        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(mark).size();
-    };
     EXPECT_EQ(made("所有者"), 1);
     EXPECT_EQ(made("素材管理员"), 1);
     EXPECT_TRUE(user.sees(rowOf(demo::owner) + " > 所有者"));

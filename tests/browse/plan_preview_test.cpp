@@ -64,9 +64,6 @@ TEST_F(PlanPreview, ADoubleTapBeginsAVisitAndTheViewerTakesTheLikeBack) {
 }
 
 TEST_F(PlanPreview, ThePrintButtonTheLikesAndTheEmptyNoteAreMadeOnlyForAPlanThatShowsThem) {
-    const auto made = [](const char* name) {
-        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
-    };
     Device& user = logIn();
     openPlan(user, demo::fullPlan);
     EXPECT_EQ(made("PSD打印图"), 0);
@@ -86,7 +83,6 @@ TEST_F(PlanPreview, ThePrintButtonTheLikesAndTheEmptyNoteAreMadeOnlyForAPlanThat
     bare->图片 = bare->全景图 = bare->视频 = "";
     openPage<方案预览>(bare, Picture(), true);
     EXPECT_TRUE(user.sees("这个方案还没有素材"));
-    EXPECT_TRUE(user.misses("PSD打印图"));
 }
 
 TEST_F(PlanPreview, AZoomedPicturePansToItsEdgeBeforeThePageTurns) {

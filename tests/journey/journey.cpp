@@ -1,5 +1,9 @@
 #include "journey/journey.h"
 
+#include "shell/ui_manager.h"
+
+#include <QQuickItem>
+
 namespace tavo::test {
 
 Journey::Journey(Seed seed) : Journey(seeded(seed)) {}
@@ -50,6 +54,10 @@ OtherDevice& Journey::logInOther(const demo::Account& account, const QString& na
     submitLogin(device, account.phone);
     device.perform("loaded", {});
     return device;
+}
+
+qsizetype Journey::made(const char* name) {
+    return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
 }
 
 void Journey::setClock(DateTime now) {

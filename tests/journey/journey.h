@@ -48,6 +48,9 @@ protected:
     /// Sets the wall clock of the devices that run, and of those started later.
     void setClock(DateTime now);
 
+    /// How many objects of this name the page in front holds, shown or not: what it has made.
+    static qsizetype made(const char* name);
+
     /// The data folder of the device with this name.
     QString folderOf(const QString& name = "phone") const { return folder.filePath(name); }
 

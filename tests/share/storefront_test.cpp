@@ -39,11 +39,6 @@ protected:
     }
 
     static QString key(const QString& name) { return format("ZvTavO/用户/{0}/小程序/{1}", demo::owner.phone, name); }
-
-    /// How many objects of this name the page in front holds, shown or not.
-    static qsizetype made(const char* name) {
-        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
-    }
 };
 
 using StorefrontGallery = Storefront;

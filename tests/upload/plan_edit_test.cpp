@@ -109,9 +109,6 @@ TEST_F(PlanEdit, NoFailureCostsTheMedia) {
 class OwnPlans : public UploadJourney {};
 
 TEST_F(OwnPlans, TheSearchBarAndTheUnhideButtonsAreMadeOnlyWhenTheyShow) {
-    const auto made = [](const char* name) {
-        return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
-    };
     Device& user = logIn();
     planNamed(lakeside)->隐藏或者取消隐藏(true);
     openOwnPlans(user);

@@ -1,12 +1,13 @@
 #include "toolkit/picture_item.h"
 
+#include "toolkit/text_item.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 #include <QtQuick/private/qquickrectangle_p.h>
-#include <QtQuick/private/qquicktext_p.h>
 
 namespace tavo::ui {
 namespace {
@@ -57,19 +58,17 @@ void PictureItem::componentComplete() {
 }
 
 void PictureItem::showPlaceholder() {
-    if (!isComponentComplete() || (!ground_ && !empty()))
+    // A bare picture item, which names no placeholder colour, shows nothing until it has a picture.
+    if (!isComponentComplete() || (!ground_ && (!empty() || !placeholder_.isValid())))
         return;
     const bool made = !ground_;
     if (made) {
         ground_ = new QQuickRectangle(this);
         if (childItems().size() > 1)
             ground_->stackBefore(childItems().constFirst());
-        glyph_ = new QQuickText(ground_);
+        glyph_ = new IconItem(ground_);
         // Laid out once, when complete, rather than at each of the settings below.
         static_cast<QQmlParserStatus*>(glyph_)->classBegin();
-        glyph_->setTextFormat(QQuickText::PlainText);
-        glyph_->setHAlign(QQuickText::AlignHCenter);
-        glyph_->setVAlign(QQuickText::AlignVCenter);
     }
     ground_->setVisible(empty());
     if (!empty())
@@ -88,14 +87,13 @@ void PictureItem::showPlaceholder() {
         foot_->setColor(placeholder_);
     }
     const int side = static_cast<int>(std::max(12.0, std::min(40.0, this->height() / 2.5)));
-    glyph_->setSize({double(side), double(side)});
+    glyph_->setSize(side);
     glyph_->setPosition({centre(width()) - centre(side), centre(this->height()) - centre(side)});
     QFont font = glyph_->font();
     font.setFamily(glyphFamily_);
-    font.setPixelSize(side);
     glyph_->setFont(font);
     glyph_->setColor(glyphColor_);
-    glyph_->setText(placeholderGlyph_);
+    glyph_->setName(placeholderGlyph_);
     if (made)
         static_cast<QQmlParserStatus*>(glyph_)->componentComplete();
 }

@@ -8,9 +8,10 @@
 #include <QSGTexture>
 
 class QQuickRectangle;
-class QQuickText;
 
 namespace tavo::ui {
+
+class IconItem;
 
 /// It can be the source of a `ShaderEffect`, which gets the picture with mipmaps and repeating from side to side.
 /// Until there is a picture it shows a quiet placeholder: its shape in `placeholder` and a glyph in the middle.
@@ -69,7 +70,7 @@ private:
     QColor glyphColor_;
     QQuickRectangle* ground_ = nullptr; ///< The placeholder; a child, with the foot and the glyph in it.
     QQuickRectangle* foot_ = nullptr;   ///< Squares the placeholder's bottom corners.
-    QQuickText* glyph_ = nullptr;
+    IconItem* glyph_ = nullptr;
     QPointer<QSGTexture> texture_;         ///< Owned by the node.
     mutable Provider* provider_ = nullptr; ///< Lives on the render thread.
 };

@@ -1,3 +1,4 @@
+#include "driver/scene.h"
 #include "stage.h"
 
 #include <QAccessible>
@@ -349,6 +350,11 @@ TEST_F(ControlsTest, PicturesShowAPlaceholderWhileTheyHaveNone) {
     picture.set("squareBottom", true);
     const QQuickItem* foot = ground->childItems().value(0);
     EXPECT_EQ(QRectF(foot->position(), foot->size()), QRectF(0, 10, 101, 10));
+    // Its glyph is an icon, which reads as no text.
+    EXPECT_EQ(scene::textsWithin(picture.quickItem()), QStringList());
+
+    // A bare picture item names no placeholder colour, and shows nothing until it has a picture.
+    EXPECT_TRUE(build("import Tavo.Native\nPictureItem { width: 50; height: 50 }").quickItem()->childItems().isEmpty());
 }
 
 // The dots stand on a ring as large as the spinner, clockwise from the top and from faint to full, and follow a new

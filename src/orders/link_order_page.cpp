@@ -16,7 +16,7 @@ private:
     void ScrollCellIndex(int row) override {
         订单卡片::ScrollCellIndex(row);
         const bool linked = 关联档期.原dqxx && 关联档期.原dqxx->code() == schedule_->code();
-        当前档期.setVisible(linked);
+        root().set("linked", linked);
         face_.进入档期详情.setEnabled(!linked && ownsSchedule(*schedule_));
     }
 
@@ -30,7 +30,6 @@ private:
     }
 
     关联订单档期& 关联档期;
-    ui::Item 当前档期 = child("当前档期");
 };
 
 关联订单档期::关联订单档期(const std::shared_ptr<档期信息>& dqxx, Picked picked)

@@ -31,9 +31,9 @@ void OrderFace::处理档期信息(const std::shared_ptr<档期信息>& schedule
     进入档期详情.set("spokenName", date + ' ' + firstName + ' ' + secondName);
     档期归属人.setText(lastLetter(schedule->归属人当前昵称));
     打开小标签(open ? schedule : nullptr, 小标签);
-    酒店.setText(schedule->信息表.酒店.simplified());
-    报价.setText(open ? QString::number(schedule->报价表.get报价总价()) : "***");
-    已收百分比.setText(open ? "已收 " + schedule->计算收款比例() : "已收 ***");
+    进入档期详情.set("hotel", schedule->信息表.酒店.simplified());
+    进入档期详情.set("quote", open ? QString::number(schedule->报价表.get报价总价()) : "***");
+    进入档期详情.set("share", open ? "已收 " + schedule->计算收款比例() : "已收 ***");
     setMasked(!open);
 }
 

@@ -27,9 +27,6 @@ private:
     ui::Item 人名 = 进入档期详情.child("人名");
     ui::Label firstName_ = 人名.child("第一人名");
     ui::Label secondName_ = 人名.child("第二人名");
-    ui::Label 酒店 = 进入档期详情.child("酒店");
-    ui::Label 报价 = 进入档期详情.child("报价");
-    ui::Label 已收百分比 = 进入档期详情.child("已收百分比");
 };
 
 /// Opens the detail page from a card or a row. `ownClosed` runs when that page closes on an order of the user's own.

@@ -238,6 +238,7 @@ TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
 TEST_F(OrderBook, OnlyTheLinkPagesCardsCarryTheLinkedMark) {
     Device& user = logIn(demo::owner);
     const QString current = listOrder("现在", DateTime::today(), 0, demo::owner).code();
+    listOrder("另一", DateTime::today(), 0, demo::owner);
     const auto marks = [] {
         return ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("当前档期").size();
     };
@@ -246,6 +247,7 @@ TEST_F(OrderBook, OnlyTheLinkPagesCardsCarryTheLinkedMark) {
     EXPECT_EQ(marks(), 0);
     openPage<关联订单档期>(saveInfo().总档期.find(current), [](auto) {});
     EXPECT_TRUE(user.sees("订单卡片#0 > 当前档期"));
+    EXPECT_EQ(marks(), 1); // The other cards of the page make none either.
 }
 
 TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {
@@ -413,6 +415,28 @@ TEST_F(OrderBookGallery, VisitCardsShowTheirFirstLikeAndKeepNothingOfAFormerRow)
     EXPECT_TRUE(user.sees("暂无记录"));
     for (const char* former : {"点赞首图", "点赞数量", "点赞时间"})
         EXPECT_TRUE(user.misses(former));
+}
+
+// A visit card shows its likes where an order card shows its figures, and makes neither their texts nor their fonts.
+TEST_F(OrderBookGallery, VisitCardsMakeNoFiguresUntilTheyAreAskedFor) {
+    Device& user = logIn();
+    auto& page = openPage<点赞记录页面>();
+    ASSERT_TRUE(user.sees("新郎"));
+    QQuickItem* root = page.root().quickItem();
+    const auto made = [root](const char* part) { return root->findChildren<QQuickItem*>(part).size(); };
+    for (const char* part : {"酒店图标", "酒店", "报价", "已收百分比"})
+        EXPECT_EQ(made(part), 0) << part;
+
+    // Asked for later, they show what the card was given.
+    const auto faces = root->findChildren<QQuickItem*>("进入档期详情");
+    ASSERT_FALSE(faces.empty());
+    for (QQuickItem* face : faces)
+        face->setProperty("figures", true);
+    const auto shares = root->findChildren<QQuickItem*>("已收百分比");
+    EXPECT_EQ(shares.size(), faces.size());
+    EXPECT_TRUE(std::ranges::any_of(shares, [](QQuickItem* share) {
+        return share->property("text").toString().startsWith("已收 ") && share->isVisible();
+    }));
 }
 
 TEST_F(OrderBookGallery, AsStaff) {

@@ -17,6 +17,10 @@ Tappable {
     readonly property int lineHeight: compact ? 21 : 25
     // The date and the names, set once with them: a binding would join the texts anew as each of them is set.
     property string spokenName
+    // The footer's texts, held here so that a footer made later shows them too.
+    property string hotel
+    property string quote
+    property string share
 
     objectName: "进入档期详情"
     implicitHeight: compact ? 114 : 146
@@ -67,19 +71,21 @@ Tappable {
         Name { id: second; objectName: "第二人名"; y: height }
     }
 
-    Item {
+    // Made only where it shows: a hidden footer costs as much to make as a shown one, fonts included.
+    Loader {
         id: footer
         x: control.inset
         y: parent.height - height
         width: parent.width - 2 * x
         height: control.compact ? 34 : 44
-        visible: control.figures
-
-        Rectangle { width: parent.width; height: 1; color: Theme.hairline }
-        Icon { objectName: "酒店图标"; x: -2; y: (parent.height - height) / 2; name: "place"; size: 15; color: Theme.secondary; visible: hotel.text !== "" }
-        Caption { id: hotel; objectName: "酒店"; x: 16; width: Math.max(0, quoteCaption.x - x - 8); height: parent.height; size: control.compact ? Theme.tiny : Theme.small }
-        Line { id: quoteCaption; x: quote.x - width - 3; height: parent.height; size: Theme.tiny; color: Theme.secondary; text: "报价" }
-        Line { id: quote; objectName: "报价"; x: share.x - width - 8; y: -1; height: parent.height; size: 18; color: "#4C4C4C" }
-        Line { id: share; objectName: "已收百分比"; x: parent.width - width; height: parent.height; size: Theme.tiny; color: Theme.secondary }
+        active: control.figures
+        sourceComponent: Item {
+            Rectangle { width: parent.width; height: 1; color: Theme.hairline }
+            Icon { objectName: "酒店图标"; x: -2; y: (parent.height - height) / 2; name: "place"; size: 15; color: Theme.secondary; visible: hotel.text !== "" }
+            Caption { id: hotel; objectName: "酒店"; x: 16; width: Math.max(0, quoteCaption.x - x - 8); height: parent.height; size: control.compact ? Theme.tiny : Theme.small; text: control.hotel }
+            Line { id: quoteCaption; x: quote.x - width - 3; height: parent.height; size: Theme.tiny; color: Theme.secondary; text: "报价" }
+            Line { id: quote; objectName: "报价"; x: share.x - width - 8; y: -1; height: parent.height; size: 18; color: "#4C4C4C"; text: control.quote }
+            Line { id: share; objectName: "已收百分比"; x: parent.width - width; height: parent.height; size: Theme.tiny; color: Theme.secondary; text: control.share }
+        }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QHash>
+#include <QScopedValueRollback>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -201,7 +202,18 @@ void IconItem::classBegin() {
     setTextFormat(PlainText);
     setHAlign(AlignHCenter);
     setVAlign(AlignVCenter);
-    QQuickItem::setSize(QSizeF(size_, size_));
+}
+
+// The sides that the template has not set follow the size from now on.
+void IconItem::componentComplete() {
+    const QQuickItemPrivate* item = QQuickItemPrivate::get(this);
+    ownWidth_ = !item->widthValid();
+    ownHeight_ = !item->heightValid();
+    {
+        const QScopedValueRollback own(sizing_, true);
+        QQuickText::componentComplete();
+    }
+    follow(size_);
 }
 
 void IconItem::setName(const QString& name) {
@@ -212,18 +224,31 @@ void IconItem::setName(const QString& name) {
     Q_EMIT nameChanged();
 }
 
-// The icon is as wide and high as its size, unless the template has given it a width or a height of its own.
+// The icon is as wide and high as its size, unless the template, its anchors or a layout have given it a side.
 void IconItem::setSize(int size) {
     if (size == size_)
         return;
-    const int before = size_;
     size_ = size;
     changeFont(*this, [size](QFont& font) { font.setPixelSize(size); });
-    if (width() == before)
-        setWidth(size);
-    if (height() == before)
-        setHeight(size);
+    if (isComponentComplete())
+        follow(size);
     Q_EMIT sizeChanged();
+}
+
+void IconItem::follow(int size) {
+    const QScopedValueRollback own(sizing_, true);
+    if (ownWidth_)
+        setWidth(size);
+    if (ownHeight_)
+        setHeight(size);
+}
+
+void IconItem::geometryChange(const QRectF& geometry, const QRectF& before) {
+    if (!sizing_) {
+        ownWidth_ = ownWidth_ && geometry.width() == before.width();
+        ownHeight_ = ownHeight_ && geometry.height() == before.height();
+    }
+    QQuickText::geometryChange(geometry, before);
 }
 
 } // namespace tavo::ui

@@ -114,10 +114,17 @@ Q_SIGNALS:
 
 protected:
     void classBegin() override;
+    void componentComplete() override;
+    void geometryChange(const QRectF& geometry, const QRectF& before) override;
 
 private:
+    void follow(int size);
+
     QString name_;
     int size_ = 24;
+    bool sizing_ = false;  ///< Whether the icon sets its own sides, as opposed to the template or a layout.
+    bool ownWidth_ = true; ///< Whether its width still follows its size.
+    bool ownHeight_ = true;
 };
 
 /// Makes the items above types of the module: `TextItem`, `CaptionItem`, `CardTitleItem`, `MarkupItem`, `IconItem`.

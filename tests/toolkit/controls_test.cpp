@@ -219,6 +219,8 @@ TEST_F(ControlsTest, IconsAreAsLargeAsTheirSize) {
         {"Icon { name: 'search'; size: 15; width: 30 }", {30, 15}},
         {"Icon { name: 'search'; size: 15; height: 40 }", {15, 40}},
         {"Icon { name: 'search'; height: 40; size: 15 }", {15, 40}},
+        // A side given as large as the size was before is given all the same.
+        {"Icon { name: 'search'; size: 16; height: 24 }", {16, 24}},
     };
     for (const auto& [qml, size] : cases) {
         const ui::Item icon = build(qml);
@@ -230,6 +232,9 @@ TEST_F(ControlsTest, IconsAreAsLargeAsTheirSize) {
     const ui::Item icon = build("Icon { property bool large; name: 'search'; size: large ? 30 : 20 }");
     icon.set("large", true);
     EXPECT_EQ(icon.quickItem()->size(), QSizeF(30, 30));
+    const ui::Item wide = build("Icon { property int side: 20; name: 'search'; width: 20; size: side }");
+    wide.set("side", 30);
+    EXPECT_EQ(wide.quickItem()->size(), QSizeF(20, 30));
     icon.set("name", "close");
     EXPECT_EQ(icon.get("text"), "\ue5cd");
 }

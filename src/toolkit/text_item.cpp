@@ -121,6 +121,7 @@ void TextItem::useTheme(const QObject& values) {
 void TextItem::classBegin() {
     QQuickText::classBegin();
     const TextTheme& values = theme();
+    Q_ASSERT_X(!values.family.isEmpty(), "TextItem", "a text made before the window has read the theme");
     size_ = kind_ == Kind::caption ? values.small : kind_ == Kind::cardTitle ? values.cardTitle : values.body;
     bold_ = kind_ == Kind::cardTitle;
     QFont font = fontOf(values.family, size_);
@@ -197,6 +198,7 @@ void IconItem::useGlyphs(const QObject& table) {
 void IconItem::classBegin() {
     QQuickText::classBegin();
     const TextTheme& values = theme();
+    Q_ASSERT_X(!values.iconFamily.isEmpty(), "IconItem", "an icon made before the window has read the theme");
     setFont(fontOf(values.iconFamily, size_));
     setColor(QColor::fromRgba(values.ink));
     setTextFormat(PlainText);

@@ -31,16 +31,25 @@ void preferTrueTypeIcons() {
 
 Window* current = nullptr;
 
+/// The toolkit's own items, once a process.
+void registerNativeTypes() {
+    static const bool registered = [] {
+        qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+        qmlRegisterType<SpinnerDots>("Tavo.Native", 1, 0, "SpinnerDots");
+        registerQmlType<QQuickItem>("Tavo.Native");
+        TappableItem::registerType("Tavo.Native");
+        registerTextItems("Tavo.Native");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
 } // namespace
 
 Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
-    qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
-    qmlRegisterType<SpinnerDots>("Tavo.Native", 1, 0, "SpinnerDots");
-    registerQmlType<QQuickItem>("Tavo.Native");
-    TappableItem::registerType("Tavo.Native");
-    registerTextItems("Tavo.Native");
+    registerNativeTypes();
     engine_->addImportPath("qrc:/");
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
     // the next frame, the first one included.

@@ -1,9 +1,12 @@
 #include "toolkit/tappable_item.h"
 
 #include "toolkit/qml_types.h"
+#include "toolkit/text_item.h"
 
 #include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickanchors_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
 
 namespace tavo::ui {
@@ -13,6 +16,7 @@ namespace {
 struct Look {
     QColor press;
     double disabledOpacity = 1;
+    double touch = 44;
 };
 
 Look& look() {
@@ -44,13 +48,15 @@ QQuickAccessibleAttached* readersOf(const QObject* object) {
 } // namespace
 
 void TappableItem::useTheme(const QObject& theme) {
-    look() = Look{theme.property("press").value<QColor>(), theme.property("disabledOpacity").toDouble()};
+    look() = Look{theme.property("press").value<QColor>(), theme.property("disabledOpacity").toDouble(),
+                  theme.property("touch").toDouble()};
 }
 
 void TappableItem::registerType(const char* uri) {
     registerQmlType<QQuickControl>(uri);
     registerQmlType<QQuickAbstractButton>(uri);
     registerQmlType<TappableItem>(uri, "TappableItem");
+    registerQmlType<IconButtonItem>(uri, "IconButtonItem");
 }
 
 TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {
@@ -184,6 +190,58 @@ void TappableItem::nameForReaders() {
     if (readers && !readers->wasNameExplicitlySet())
         readers->setNameImplicitly(text().isEmpty() ? objectName() : text());
 #endif
+}
+
+IconButtonItem::IconButtonItem(QQuickItem* parent) : TappableItem(parent) {
+    setStopsGestures();
+    setImplicitSize(look().touch, look().touch);
+    icon_ = new IconItem(this);
+    // Made as a template makes it: its defaults go in now, its text is laid out once the button is complete.
+    static_cast<QQmlParserStatus*>(icon_)->classBegin();
+    QQuickItemPrivate::get(icon_)->anchors()->setCenterIn(this);
+    connect(icon_, &IconItem::nameChanged, this, &IconButtonItem::glyphChanged);
+    connect(icon_, &QQuickText::colorChanged, this, &IconButtonItem::glyphColorChanged);
+    connect(icon_, &IconItem::sizeChanged, this, &IconButtonItem::sizeChanged);
+}
+
+QString IconButtonItem::glyph() const {
+    return icon_->name();
+}
+
+void IconButtonItem::setGlyph(const QString& glyph) {
+    icon_->setName(glyph);
+}
+
+QColor IconButtonItem::glyphColor() const {
+    return icon_->color();
+}
+
+void IconButtonItem::setGlyphColor(const QColor& color) {
+    icon_->setColor(color);
+}
+
+int IconButtonItem::size() const {
+    return icon_->size();
+}
+
+void IconButtonItem::setSize(int size) {
+    icon_->setSize(size);
+}
+
+void IconButtonItem::setGivenRadius(double radius) {
+    radiusGiven_ = true;
+    setRadius(radius);
+}
+
+void IconButtonItem::componentComplete() {
+    TappableItem::componentComplete();
+    static_cast<QQmlParserStatus*>(icon_)->componentComplete();
+}
+
+void IconButtonItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    TappableItem::geometryChange(newGeometry, oldGeometry);
+    if (!radiusGiven_ && newGeometry.height() != oldGeometry.height())
+        setRadius(newGeometry.height() / 2);
 }
 
 } // namespace tavo::ui

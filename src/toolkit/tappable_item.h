@@ -7,6 +7,10 @@
 class QQuickRectangle;
 
 namespace tavo::ui {
+class IconItem;
+}
+
+namespace tavo::ui {
 
 /// Draws a rounded background that darkens while pressed, and dims while disabled: all of it with
 /// `dimsBackgroundOnly`, which keeps light content on a strong colour readable. A template that sets `opacity` or
@@ -48,6 +52,7 @@ Q_SIGNALS:
     void dimmingChanged();
 
 protected:
+    void setStopsGestures() { stopsGestures_ = true; }
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void buttonChange(ButtonChange change) override;
@@ -71,6 +76,42 @@ private:
     bool setsOpacity_ = false;
     // Once a reader has asked, the name follows the object's name too.
     bool namesFollowed_ = false;
+};
+
+/// `IconButton`: a round button with an icon alone, as high and wide as a touch unless the template says otherwise, its
+/// corners half its height. Its `text` is its accessible name. The icon is made here, centred as anchors centre it,
+/// since every titled page has one of these and some rows have four.
+class IconButtonItem : public TappableItem {
+    Q_OBJECT
+    Q_PROPERTY(QString glyph READ glyph WRITE setGlyph NOTIFY glyphChanged)
+    Q_PROPERTY(QColor glyphColor READ glyphColor WRITE setGlyphColor NOTIFY glyphColorChanged)
+    Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(double radius READ radius WRITE setGivenRadius NOTIFY radiusChanged)
+
+public:
+    explicit IconButtonItem(QQuickItem* parent = nullptr);
+
+    QString glyph() const;
+    void setGlyph(const QString& glyph);
+    QColor glyphColor() const;
+    void setGlyphColor(const QColor& color);
+    int size() const;
+    void setSize(int size);
+    /// A radius that the template gives stays; otherwise it follows the height.
+    void setGivenRadius(double radius);
+
+Q_SIGNALS:
+    void glyphChanged();
+    void glyphColorChanged();
+    void sizeChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+private:
+    IconItem* icon_ = nullptr;
+    bool radiusGiven_ = false;
 };
 
 } // namespace tavo::ui

@@ -239,6 +239,46 @@ TEST_F(ControlsTest, IconsAreAsLargeAsTheirSize) {
     EXPECT_EQ(icon.get("text"), "\ue5cd");
 }
 
+// A round icon button is a touch high and wide, its corners half its height unless its template rounds them, and
+// its icon sits centred on whole pixels, at the icon's size and colour.
+TEST_F(ControlsTest, IconButtonsCentreTheirIconInARoundButton) {
+    const struct {
+        QByteArray qml;
+        QRectF button, icon;
+        double radius;
+    } cases[] = {
+        {"IconButton { glyph: 'search' }", {0, 0, 44, 44}, {10, 10, 24, 24}, 22},
+        {"IconButton { width: 32; height: 36; glyph: 'edit'; size: 15 }", {0, 0, 32, 36}, {8, 10, 15, 15}, 18},
+        {"IconButton { x: 4; width: 45; glyph: 'add'; size: 21 }", {4, 0, 45, 44}, {12, 11, 21, 21}, 22},
+        {"IconButton { height: 50; radius: 8; glyph: 'add' }", {0, 0, 44, 50}, {10, 13, 24, 24}, 8},
+        {"Item { width: 200; height: 200; FloatingButton {} }", {130, 130, 54, 54}, {15, 15, 24, 24}, 27},
+    };
+    for (const auto& [qml, button, icon, radius] : cases) {
+        const ui::Item built = build(qml);
+        const QQuickItem* control = built.quickItem();
+        if (!control->property("glyph").isValid())
+            control = control->childItems().constFirst();
+        const QQuickItem* glyph = nullptr;
+        for (const QQuickItem* child : control->childItems()) {
+            if (child->property("font").value<QFont>().family() == "Material Icons")
+                glyph = child;
+        }
+        ASSERT_TRUE(glyph) << qml.constData();
+        EXPECT_EQ(std::tuple(QRectF(control->position(), control->size()), QRectF(glyph->position(), glyph->size()),
+                             control->property("radius").toDouble()),
+                  std::tuple(button, icon, radius))
+            << qml.constData();
+    }
+    const ui::Item button = build("IconButton { glyph: 'search' }");
+    button.set("size", 20);
+    button.set("glyphColor", QColor("#123456"));
+    button.set("height", 30);
+    const auto* glyph = button.quickItem()->childItems().constLast();
+    EXPECT_EQ(std::tuple(QRectF(glyph->position(), glyph->size()), glyph->property("color").value<QColor>(),
+                         button.get("radius").toDouble()),
+              std::tuple(QRectF(12, 5, 20, 20), QColor("#123456"), 15.0));
+}
+
 /// Starts or stops the platform's screen reader, which is what `QAccessible::isActive` reports.
 void readerRuns(bool on) {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);

@@ -1,17 +1,5 @@
-// A round button with an icon alone. Its `text` is its accessible name.
-import QtQuick
+// A round button with an icon alone: `glyph`, `glyphColor` and `size` are its icon's. Its `text` is its accessible
+// name.
+import Tavo.Native
 
-Tappable {
-    id: control
-
-    property alias glyph: icon.name
-    property alias glyphColor: icon.color
-    property alias size: icon.size
-
-    implicitWidth: Theme.touch
-    implicitHeight: Theme.touch
-    radius: height / 2
-    stopsGestures: true
-
-    Icon { id: icon; anchors.centerIn: parent }
-}
+IconButtonItem {}

@@ -7,10 +7,8 @@
 class QQuickRectangle;
 
 namespace tavo::ui {
-class IconItem;
-}
 
-namespace tavo::ui {
+class IconItem;
 
 /// Draws a rounded background that darkens while pressed, and dims while disabled: all of it with
 /// `dimsBackgroundOnly`, which keeps light content on a strong colour readable. A template that sets `opacity` or

@@ -2,6 +2,7 @@
 
 #include "toolkit/qml_types.h"
 #include "toolkit/text_item.h"
+#include "toolkit/theme_values.h"
 
 #include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
@@ -11,18 +12,6 @@
 
 namespace tavo::ui {
 namespace {
-
-/// What the theme says of pressed and disabled controls.
-struct Look {
-    QColor press;
-    double disabledOpacity = 1;
-    double touch = 44;
-};
-
-Look& look() {
-    static Look values;
-    return values;
-}
 
 /// The colour laid over with a translucent one, as QML's `Qt.tint` does it.
 QColor tinted(const QColor& base, const QColor& tint) {
@@ -46,11 +35,6 @@ QQuickAccessibleAttached* readersOf(const QObject* object) {
 #endif
 
 } // namespace
-
-void TappableItem::useTheme(const QObject& theme) {
-    look() = Look{theme.property("press").value<QColor>(), theme.property("disabledOpacity").toDouble(),
-                  theme.property("touch").toDouble()};
-}
 
 void TappableItem::registerType(const char* uri) {
     registerQmlType<QQuickControl>(uri);
@@ -115,7 +99,7 @@ void TappableItem::setDimsBackgroundOnly(bool only) {
 }
 
 double TappableItem::dimming() const {
-    return isEnabled() || !dimsWhenDisabled_ ? 1 : look().disabledOpacity;
+    return isEnabled() || !dimsWhenDisabled_ ? 1 : themeValues().disabledOpacity;
 }
 
 void TappableItem::componentComplete() {
@@ -136,7 +120,7 @@ void TappableItem::itemChange(ItemChange change, const ItemChangeData& data) {
 
 void TappableItem::paintBackground() {
     if (background_)
-        background_->setColor(isDown() ? tinted(color_, look().press) : color_);
+        background_->setColor(isDown() ? tinted(color_, themeValues().press) : color_);
 }
 
 void TappableItem::dim() {
@@ -194,7 +178,7 @@ void TappableItem::nameForReaders() {
 
 IconButtonItem::IconButtonItem(QQuickItem* parent) : TappableItem(parent) {
     setStopsGestures();
-    setImplicitSize(look().touch, look().touch);
+    setImplicitSize(themeValues().touch, themeValues().touch);
     icon_ = new IconItem(this);
     // Made as a template makes it: its defaults go in now, its text is laid out once the button is complete.
     static_cast<QQmlParserStatus*>(icon_)->classBegin();

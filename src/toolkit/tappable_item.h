@@ -28,8 +28,6 @@ public:
     explicit TappableItem(QQuickItem* parent = nullptr);
     /// Makes it a QML type of the module, with all that the abstract button shows in its own.
     static void registerType(const char* uri);
-    /// Reads how the theme shows pressed and disabled controls, for every control made afterwards.
-    static void useTheme(const QObject& theme);
 
     QColor color() const { return color_; }
     void setColor(const QColor& color);

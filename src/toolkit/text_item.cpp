@@ -1,6 +1,7 @@
 #include "toolkit/text_item.h"
 
 #include "toolkit/qml_types.h"
+#include "toolkit/theme_values.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -10,21 +11,6 @@
 
 namespace tavo::ui {
 namespace {
-
-struct TextTheme {
-    QRgb ink = 0;
-    QRgb secondary = 0;
-    QString family;
-    QString iconFamily;
-    int body = 15;
-    int small = 13;
-    int cardTitle = 16;
-};
-
-TextTheme& theme() {
-    static TextTheme values;
-    return values;
-}
 
 QHash<QString, QString>& glyphs() {
     static QHash<QString, QString> codes;
@@ -104,30 +90,18 @@ TextItem::TextItem(QQuickItem* parent) : TextItem(Kind::label, parent) {}
 
 TextItem::TextItem(Kind kind, QQuickItem* parent) : QQuickText(parent), kind_(kind) {}
 
-void TextItem::useTheme(const QObject& values) {
-    Unnamed::instance();
-    TextTheme& to = theme();
-    to.ink = values.property("ink").value<QColor>().rgba();
-    to.secondary = values.property("secondary").value<QColor>().rgba();
-    to.family = values.property("family").toString();
-    to.iconFamily = values.property("iconFamily").toString();
-    to.body = values.property("body").toInt();
-    to.small = values.property("small").toInt();
-    to.cardTitle = values.property("cardTitle").toInt();
-}
-
 // The defaults go in before the template's own values, and while the item is not complete, so that none of them lays
 // the text out.
 void TextItem::classBegin() {
     QQuickText::classBegin();
-    const TextTheme& values = theme();
+    const ThemeValues& values = themeValues();
     Q_ASSERT_X(!values.family.isEmpty(), "TextItem", "a text made before the window has read the theme");
     size_ = kind_ == Kind::caption ? values.small : kind_ == Kind::cardTitle ? values.cardTitle : values.body;
     bold_ = kind_ == Kind::cardTitle;
     QFont font = fontOf(values.family, size_);
     font.setBold(bold_);
     setFont(font);
-    setColor(QColor::fromRgba(kind_ == Kind::caption ? values.secondary : values.ink));
+    setColor(kind_ == Kind::caption ? values.secondary : values.ink);
     setTextFormat(kind_ == Kind::markup ? RichText : PlainText);
     setElideMode(kind_ == Kind::markup ? ElideNone : ElideRight);
     setVAlign(AlignVCenter);
@@ -197,10 +171,10 @@ void IconItem::useGlyphs(const QObject& table) {
 
 void IconItem::classBegin() {
     QQuickText::classBegin();
-    const TextTheme& values = theme();
+    const ThemeValues& values = themeValues();
     Q_ASSERT_X(!values.iconFamily.isEmpty(), "IconItem", "an icon made before the window has read the theme");
     setFont(fontOf(values.iconFamily, size_));
-    setColor(QColor::fromRgba(values.ink));
+    setColor(values.ink);
     setTextFormat(PlainText);
     setHAlign(AlignHCenter);
     setVAlign(AlignVCenter);

@@ -26,9 +26,6 @@ public:
     bool bold() const { return bold_; }
     void setBold(bool bold);
 
-    /// Reads the theme's colours, families and sizes, which every text made afterwards starts with.
-    static void useTheme(const QObject& theme);
-
 Q_SIGNALS:
     void sizeChanged();
     void boldChanged();

@@ -6,6 +6,7 @@
 #include "toolkit/spinner_dots.h"
 #include "toolkit/tappable_item.h"
 #include "toolkit/text_item.h"
+#include "toolkit/theme_values.h"
 
 #include <QFontDatabase>
 #include <QQmlEngine>
@@ -65,8 +66,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     root_ = Item(window_->contentItem(), nullptr).add("窗口");
     discarded_ = root_.child("回收站").quickItem();
     theme_ = root_.get("theme").value<QObject*>();
-    TextItem::useTheme(*theme_);
-    TappableItem::useTheme(*theme_);
+    readTheme(*theme_);
     IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));
 }

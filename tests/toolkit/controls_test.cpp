@@ -297,8 +297,8 @@ QStringList heardIn(QAccessibleInterface* node, int depth = 0) {
     return heard;
 }
 
-// A screen reader hears each control by its role and name, and neither its icons nor the parts that draw it. The
-// reader starts once the controls are there, which is what tells them of it here.
+// A screen reader hears each control by its role and name, and neither its icons nor the parts that draw it, whether
+// it starts before the controls are made or after.
 TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
     const struct {
         QByteArray qml;
@@ -319,17 +319,19 @@ TEST_F(ControlsTest, ReadToAScreenReaderByRoleAndName) {
         {"Tappable { objectName: '进入档期' }", {"Button 进入档期"}},
         {"Spinner {}", {"Indicator 加载中"}},
     };
-    for (const auto& [qml, heard] : cases) {
-        const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
-        QAccessible::setActive(true);
-        EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << qml.constData();
-        QAccessible::setActive(false);
-    }
-    // On a phone the reader is often on before anything is made, and controls are named as they are made.
-    readerRuns(true);
-    for (const auto& [qml, heard] : cases) {
-        const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
-        EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard) << "on: " << qml.constData();
+    // A reader that starts later names what was made before it; on a phone the reader is often on before anything is
+    // made, and controls are named as they are made.
+    for (const bool readerFirst : {false, true}) {
+        readerRuns(readerFirst);
+        for (const auto& [qml, heard] : cases) {
+            const ui::Item item = build("Item { width: 300; height: 60; Accessible.name: '舞台'\n" + qml + " }");
+            if (!readerFirst)
+                QAccessible::setActive(true);
+            EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(item.quickItem())), heard)
+                << (readerFirst ? "reader first: " : "") << qml.constData();
+            if (!readerFirst)
+                QAccessible::setActive(false);
+        }
     }
     const ui::Item tab =
         build("Item { width: 300; height: 60; Accessible.name: '舞台'\nTab { objectName: '标签'; text: '待审核' } }");

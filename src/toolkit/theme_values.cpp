@@ -1,0 +1,34 @@
+#include "toolkit/theme_values.h"
+
+#include <QObject>
+
+namespace tavo::ui {
+namespace {
+
+ThemeValues& values() {
+    static ThemeValues read;
+    return read;
+}
+
+} // namespace
+
+const ThemeValues& themeValues() {
+    return values();
+}
+
+void readTheme(const QObject& theme) {
+    values() = ThemeValues{
+        .ink = theme.property("ink").value<QColor>(),
+        .secondary = theme.property("secondary").value<QColor>(),
+        .press = theme.property("press").value<QColor>(),
+        .family = theme.property("family").toString(),
+        .iconFamily = theme.property("iconFamily").toString(),
+        .body = theme.property("body").toInt(),
+        .small = theme.property("small").toInt(),
+        .cardTitle = theme.property("cardTitle").toInt(),
+        .disabledOpacity = theme.property("disabledOpacity").toDouble(),
+        .touch = theme.property("touch").toDouble(),
+    };
+}
+
+} // namespace tavo::ui

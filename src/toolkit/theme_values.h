@@ -1,0 +1,31 @@
+// The theme's values that the toolkit's C++ controls start with. `Theme` stays the one place for them: the window
+// reads them from it when it is made, before any control.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QObject;
+
+namespace tavo::ui {
+
+struct ThemeValues {
+    QColor ink;
+    QColor secondary;
+    QColor press;
+    QString family;
+    QString iconFamily;
+    int body = 15;
+    int small = 13;
+    int cardTitle = 16;
+    double disabledOpacity = 1;
+    double touch = 44;
+};
+
+/// What the window has read; empty families until then.
+const ThemeValues& themeValues();
+
+/// Reads the values from the `Theme` singleton.
+void readTheme(const QObject& theme);
+
+} // namespace tavo::ui

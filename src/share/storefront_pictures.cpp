@@ -34,16 +34,21 @@ QString StorefrontPicture::localFile() const {
 
 Task<> StorefrontPicture::load() const {
     const qint64 before = loaded.cacheKey();
+    const auto stillWanted = [this, before] { return loaded.cacheKey() == before; };
     // Until an upload is through, storage holds the former picture, which would overwrite the file being sent.
     if (!uploading.expired())
         co_return;
-    if (!co_await 判断oss是否存在(key()) || loaded.cacheKey() != before)
+    const std::optional<ObjectMetadata> stored = co_await storedMetadata(key());
+    if (!stored || !stillWanted())
         co_return;
-    const Picture stored = co_await downloadPictureUnlessReplaced(
-        OssHttps目录头() + key(), localFile(), [this, before] { return loaded.cacheKey() == before; },
-        {.强制检测本地和云的crc64 = true});
-    if (!stored.isNull())
-        loaded = stored;
+    // The look that found the object also told what it holds, so a file that holds the same needs no second look.
+    const bool kept = !stored->crc64.isEmpty() && stored->crc64 == co_await 得到本地crc64(localFile());
+    const Picture picture =
+        kept ? co_await 下载图片并保存({}, localFile())
+             : co_await downloadPictureUnlessReplaced(OssHttps目录头() + key(), localFile(), stillWanted,
+                                                      {.强制检测本地和云的crc64 = true});
+    if (!picture.isNull() && stillWanted())
+        loaded = picture;
 }
 
 void StorefrontPicture::replace(const Picture& picture) const {

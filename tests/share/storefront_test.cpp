@@ -280,8 +280,8 @@ TEST_F(Storefront, APictureOnItsWayUpIsNotReplacedByTheStoredOne) {
     EXPECT_TRUE(eventually([&] { return logo.uploading.expired(); }));
 }
 
-// Whether the object is there and what it holds is one look at storage, beside the picture's own check that it is
-// there.
+// Whether the object is there and what it holds is one look at storage, and a kept file that holds the same needs no
+// other.
 TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
     logIn();
     const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
@@ -291,7 +291,7 @@ TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
     finish(logo.load());
     server.forgetReceived();
     finish(logo.load());
-    EXPECT_EQ(looks(), 2);
+    EXPECT_EQ(looks(), 1);
     EXPECT_FALSE(logo.loaded.isNull());
 
     QImage changed(9, 9, QImage::Format_RGB32);

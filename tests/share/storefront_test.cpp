@@ -529,5 +529,29 @@ TEST(VisitorLog, GroupsRecordsIntoVisitsAndRefusesHostileLikes) {
         EXPECT_FALSE(LikedItem(text).kind) << text;
 }
 
+// The row of the storefront's name is placed by hand, as the layouts placed it.
+TEST_F(Storefront, TheNameRowIsPlacedToWholePixelsWithoutLayouts) {
+    Device& user = logIn();
+    openStorefront(user);
+    const QRectF row = user.place("资料编行");
+    const auto place = [&](const char* name) {
+        return user.place(QString("资料编行 > ") + name).translated(-row.topLeft());
+    };
+    const QRectF logo = place("小程序logoRaW"), name = place("公司名称"), time = place("同步时间");
+    EXPECT_EQ(logo, QRectF(0, 0, 56, 56));
+    EXPECT_EQ(name.left(), logo.right() + 12);
+    EXPECT_EQ(time.top(), name.bottom() + 2);
+    EXPECT_EQ(name.top(), row.height() - time.bottom());
+    EXPECT_EQ(name.top(), std::round(name.top()));
+    // The texts end a gap before "编辑", which ends where the chevron begins, at the row's end.
+    EXPECT_EQ(row.width() - name.right(), 12 + 26 + 20);
+
+    const auto* item = ui::Window::instance().quickWindow().contentItem()->findChild<QQuickItem*>("资料编行");
+    ASSERT_TRUE(item);
+    EXPECT_FALSE(item->inherits("QQuickLayout"));
+    for (const QQuickItem* child : item->findChildren<QQuickItem*>())
+        EXPECT_FALSE(child->inherits("QQuickLayout")) << child->metaObject()->className();
+}
+
 } // namespace
 } // namespace tavo::test

@@ -34,19 +34,35 @@ Page {
         color: Theme.card
         text: "编辑资料"
 
-        contentItem: RowLayout {
+        // Placed by hand, to whole pixels as a row of layouts would place them: their polish cost more than the row.
+        contentItem: Item {
             objectName: "资料编行"
-            spacing: Theme.gap
 
-            Picture { objectName: "小程序logoRaW"; implicitWidth: 56; implicitHeight: 56; radius: 28; glyph: "storefront" }
-            ColumnLayout {
+            Picture { objectName: "小程序logoRaW"; width: 56; height: 56; radius: 28; glyph: "storefront" }
+            Column {
+                x: 56 + Theme.gap
+                y: Math.round((parent.height - height) / 2)
+                width: edit.x - Theme.gap - x
                 spacing: 2
 
-                CardTitle { objectName: "公司名称"; Layout.fillWidth: true }
-                Caption { objectName: "同步时间"; Layout.fillWidth: true; visible: text; size: Theme.tiny }
+                CardTitle { objectName: "公司名称"; width: parent.width }
+                Caption { objectName: "同步时间"; width: parent.width; visible: text; size: Theme.tiny }
             }
-            Caption { text: "编辑" }
-            Icon { Layout.leftMargin: -12; name: "chevron_right"; size: 20; color: Theme.faint }
+            Caption {
+                id: edit
+                x: chevron.x - width
+                y: Math.round((parent.height - height) / 2)
+                width: Math.ceil(implicitWidth)
+                text: "编辑"
+            }
+            Icon {
+                id: chevron
+                x: parent.width - width
+                y: Math.round((parent.height - height) / 2)
+                name: "chevron_right"
+                size: 20
+                color: Theme.faint
+            }
         }
     }
     // The search bar is made when the search first opens, and kept for the next opening with its text.

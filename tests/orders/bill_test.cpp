@@ -6,6 +6,8 @@
 #include "orders/bills_tab.h"
 #include "orders/schedule_page.h"
 
+#include <QQuickItem>
+
 namespace tavo::test {
 namespace {
 
@@ -223,6 +225,22 @@ TEST_F(Bills, TheEditorChangesTheQuoteLoadsAnotherEntryAndClosesWithItsOrder) {
     user.tap({"档期详情btn", "更多3个点", "删除订单", "对话框 > 确定"});
     EXPECT_TRUE(eventually([] { return UIManager::Sl实例->UI菜单().empty(); }));
     EXPECT_EQ(bill(expense)->所属档期码, "");
+}
+
+// Most entries have no order, so the buttons for one are made with the first order linked, and kept.
+TEST_F(Bills, AnEntryMakesTheButtonsOfAnOrderOnlyOnceOneIsLinked) {
+    Device& user = logIn(demo::staff);
+    const QString order = addOrder();
+    auto& page = openPage<账单详情>();
+    for (const char* button : {"档期下订单", "修改报价"})
+        EXPECT_FALSE(page.root().quickItem()->findChild<QQuickItem*>(button)) << button;
+
+    page.设置关联档期(*local(order));
+    page.取消关联订单();
+    EXPECT_TRUE(user.misses("修改报价"));
+    page.设置关联档期(*local(order));
+    user.tap({"修改报价", "全屏弹窗 > 键盘回删", "全屏弹窗 > 确定"});
+    EXPECT_TRUE(user.reads("报价表金额", "1,280.00"));
 }
 
 TEST_F(Bills, TheOrderShowsWhatWasEditedFromItsBillList) {

@@ -66,15 +66,22 @@ Page {
                 Figure { title: "总收入"; name: "总收入"; color: Theme.income }
                 Figure { title: "总支出"; name: "总支出" }
             }
-            RowLayout {
+            // Made when the first order is linked, which most entries never are; kept from then on.
+            Loader {
+                objectName: "订单按钮"
+                Layout.fillWidth: true
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
                 Layout.bottomMargin: 14
+                active: false
                 visible: page.linked
-                spacing: Theme.gap
 
-                Button { objectName: "档期下订单"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "receipt_long"; text: "账单记录" }
-                Button { objectName: "修改报价"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "edit"; text: "修改报价" }
+                sourceComponent: RowLayout {
+                    spacing: Theme.gap
+
+                    Button { objectName: "档期下订单"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "receipt_long"; text: "账单记录" }
+                    Button { objectName: "修改报价"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "edit"; text: "修改报价" }
+                }
             }
         }
         Card {

@@ -24,7 +24,7 @@ constexpr int keyVibration = 80;
         save.onClick([this] { 完成流水编辑(); });
     child("键盘数字区").on("typed", [this](const QVariantList& key) { 键盘对数字的影响(key.at(0).toString()); });
     ui::Button(child("键盘回删")).onClick([this] { 删除键(); });
-    金额.onChanged([this](const QString&) { 修改金额带动账目收支变化(); });
+    金额.on("textChanged", [this] { 修改金额带动账目收支变化(); });
     收入开关.onChanged([this](bool) { 修改金额带动账目收支变化(); });
     档期详情btn.onClick([this] { scheduleCode_.isEmpty() ? 打开关联订单页面() : 进入档期详情(); });
     更多.onClick([this] { openMenu(); });

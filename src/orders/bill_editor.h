@@ -58,7 +58,7 @@ private:
     ui::Button 修改报价;
     ui::Toggle 收入开关 = child("收入开关");
     ui::Toggle expenseSwitch_ = child("支出开关");
-    ui::Field 金额 = child("金额");
+    ui::Label 金额 = child("金额");
     ui::Field 备注 = child("备注");
     CountingAmount 报价表金额 = child("报价表金额");
     CountingAmount 总收入 = child("总收入");

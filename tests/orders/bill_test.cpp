@@ -129,7 +129,7 @@ TEST_F(Bills, EditingShowsTheTotalsAsTheyWillBeAndMovesTheEntryToThisMonth) {
     addBill(-40, order);
     账单详情& page = openPage<账单详情>();
     page.修改流水(*bill(edited));
-    ui::Field(page.child("金额")).setText("150"); // While the totals still count up.
+    ui::Label(page.child("金额")).setText("150"); // While the totals still count up.
     user.settle();
     EXPECT_EQ(user.text("总收入"), "350.00");
     EXPECT_EQ(user.text("报价表金额"), "12,800.00");
@@ -227,13 +227,17 @@ TEST_F(Bills, TheEditorChangesTheQuoteLoadsAnotherEntryAndClosesWithItsOrder) {
     EXPECT_EQ(bill(expense)->所属档期码, "");
 }
 
-// Most entries have no order, so the buttons for one are made with the first order linked, and kept.
-TEST_F(Bills, AnEntryMakesTheButtonsOfAnOrderOnlyOnceOneIsLinked) {
+// Most entries have no order, so the buttons for one are made with the first order linked, and kept. The amount's bold
+// font waits for the first key.
+TEST_F(Bills, AnEntryMakesWhatAnOrderOrAnAmountNeedsOnlyOnceItHasOne) {
     Device& user = logIn(demo::staff);
     const QString order = addOrder();
     auto& page = openPage<账单详情>();
     for (const char* button : {"档期下订单", "修改报价"})
         EXPECT_FALSE(page.root().quickItem()->findChild<QQuickItem*>(button)) << button;
+    EXPECT_TRUE(user.has("金额", "bold", false));
+    typeAmount(user, "5");
+    EXPECT_TRUE(user.has("金额", "bold", true));
 
     page.设置关联档期(*local(order));
     page.取消关联订单();

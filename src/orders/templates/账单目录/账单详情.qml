@@ -100,17 +100,19 @@ Page {
                 spacing: 8
 
                 Label { text: "¥"; size: 24; bold: true; color: amount.color }
-                Field {
+                // Typed on the keys below and never by a keyboard, so it is a label rather than a field. Bold only
+                // once there is an amount: even an empty text sets its font up.
+                Label {
                     id: amount
                     objectName: "金额"
-                    implicitHeight: 60
-                    bare: true
-                    readOnly: true
-                    activeFocusOnPress: false
-                    font { pixelSize: 34; bold: true }
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 60
+                    size: 34
+                    bold: text !== ""
                     color: income.checked ? Theme.income : Theme.ink
-                    placeholderText: "0.00"
-                    Accessible.name: "金额"
+                    Accessible.name: "金额 " + (text || placeholder.text)
+
+                    Label { id: placeholder; anchors.fill: parent; visible: !parent.text; text: "0.00"; size: 34; color: Theme.faint }
                 }
             }
             Field { objectName: "备注"; Layout.bottomMargin: 4; implicitHeight: Theme.touch; glyph: "edit_note"; placeholderText: "添加备注" }

@@ -24,11 +24,9 @@ constexpr int keyVibration = 80;
         save.onClick([this] { 完成流水编辑(); });
     child("键盘数字区").on("typed", [this](const QVariantList& key) { 键盘对数字的影响(key.at(0).toString()); });
     ui::Button(child("键盘回删")).onClick([this] { 删除键(); });
-    金额.onChanged([this](const QString&) { 修改金额带动账目收支变化(); });
+    金额.on("textChanged", [this] { 修改金额带动账目收支变化(); });
     收入开关.onChanged([this](bool) { 修改金额带动账目收支变化(); });
     档期详情btn.onClick([this] { scheduleCode_.isEmpty() ? 打开关联订单页面() : 进入档期详情(); });
-    档期下订单.onClick([this] { 查看档期下订单func(); });
-    修改报价.onClick([this] { 修改报价func(); });
     更多.onClick([this] { openMenu(); });
 
     showRecordTime(DateTime::now());
@@ -130,6 +128,8 @@ void 账单详情::showRecordTime(DateTime time) {
 void 账单详情::设置档期() {
     const auto d = 关联档期();
     const bool open = d && mayViewSchedule(*d);
+    if (d && !档期下订单)
+        makeOrderButtons();
     root().set("linked", d != nullptr);
     档期下订单.setVisible(open);
     修改报价.setVisible(d && ownsSchedule(*d));
@@ -148,6 +148,15 @@ void 账单详情::设置档期() {
     报价表金额.countUp(d->报价表.重新计算报价总价());
     总收入.countUp(totals.income);
     总支出.countUp(totals.expense);
+}
+
+// Most entries are recorded without an order, and a hidden button costs as much to make as a shown one.
+void 账单详情::makeOrderButtons() {
+    订单按钮.set("active", true);
+    档期下订单 = 订单按钮.child("档期下订单");
+    修改报价 = 订单按钮.child("修改报价");
+    档期下订单.onClick([this] { 查看档期下订单func(); });
+    修改报价.onClick([this] { 修改报价func(); });
 }
 
 /// Shows the schedule's totals as they would be after saving.

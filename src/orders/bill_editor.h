@@ -34,6 +34,7 @@ private:
     void 删除键();
 
     void 设置档期();
+    void makeOrderButtons();
     void showRecordTime(DateTime time);
     void 修改金额带动账目收支变化();
     void refreshFigures();
@@ -52,11 +53,12 @@ private:
     ui::Button 更多 = child("更多");
     ui::Button 确认 = child("确定");
     ui::Button 右上角保存 = child("右上角保存");
-    ui::Button 档期下订单 = child("档期下订单");
-    ui::Button 修改报价 = child("修改报价");
+    ui::Item 订单按钮 = child("订单按钮");
+    ui::Button 档期下订单; ///< Null until an order is first linked, like the one beside it.
+    ui::Button 修改报价;
     ui::Toggle 收入开关 = child("收入开关");
     ui::Toggle expenseSwitch_ = child("支出开关");
-    ui::Field 金额 = child("金额");
+    ui::Label 金额 = child("金额");
     ui::Field 备注 = child("备注");
     CountingAmount 报价表金额 = child("报价表金额");
     CountingAmount 总收入 = child("总收入");

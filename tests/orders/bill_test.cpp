@@ -6,6 +6,8 @@
 #include "orders/bills_tab.h"
 #include "orders/schedule_page.h"
 
+#include <QQuickItem>
+
 namespace tavo::test {
 namespace {
 
@@ -127,7 +129,7 @@ TEST_F(Bills, EditingShowsTheTotalsAsTheyWillBeAndMovesTheEntryToThisMonth) {
     addBill(-40, order);
     账单详情& page = openPage<账单详情>();
     page.修改流水(*bill(edited));
-    ui::Field(page.child("金额")).setText("150"); // While the totals still count up.
+    ui::Label(page.child("金额")).setText("150"); // While the totals still count up.
     user.settle();
     EXPECT_EQ(user.text("总收入"), "350.00");
     EXPECT_EQ(user.text("报价表金额"), "12,800.00");
@@ -223,6 +225,26 @@ TEST_F(Bills, TheEditorChangesTheQuoteLoadsAnotherEntryAndClosesWithItsOrder) {
     user.tap({"档期详情btn", "更多3个点", "删除订单", "对话框 > 确定"});
     EXPECT_TRUE(eventually([] { return UIManager::Sl实例->UI菜单().empty(); }));
     EXPECT_EQ(bill(expense)->所属档期码, "");
+}
+
+// Most entries have no order, so the buttons for one are made with the first order linked, and kept. The amount's bold
+// font waits for the first key.
+TEST_F(Bills, AnEntryMakesWhatAnOrderOrAnAmountNeedsOnlyOnceItHasOne) {
+    Device& user = logIn(demo::staff);
+    const QString order = addOrder();
+    auto& page = openPage<账单详情>();
+    for (const char* button : {"档期下订单", "修改报价"})
+        EXPECT_FALSE(page.root().quickItem()->findChild<QQuickItem*>(button)) << button;
+    EXPECT_TRUE(user.has("金额", "bold", false));
+    typeAmount(user, "5");
+    EXPECT_TRUE(user.has("金额", "bold", true));
+
+    page.设置关联档期(*local(order));
+    page.取消关联订单();
+    EXPECT_TRUE(user.misses("修改报价"));
+    page.设置关联档期(*local(order));
+    user.tap({"修改报价", "全屏弹窗 > 键盘回删", "全屏弹窗 > 确定"});
+    EXPECT_TRUE(user.reads("报价表金额", "1,280.00"));
 }
 
 TEST_F(Bills, TheOrderShowsWhatWasEditedFromItsBillList) {

@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 
 namespace tavo::test {
 namespace {
@@ -95,6 +96,28 @@ TEST_F(TagEditor, MakesNoTextThatItDoesNotShow) {
     user.tap("0 > 展开");
     EXPECT_TRUE(user.misses("庭院"));
     EXPECT_TRUE(user.misses("还没有标签，点按 + 添加"));
+}
+
+// Going from a business with categories to another one with categories shows no empty state in between, not even for
+// a moment.
+TEST_F(TagEditor, ASwitchBetweenBusinessesWithCategoriesMakesNoEmptyState) {
+    Device& user = logIn();
+    saveInfo().自定义业务[0]->标签信息s = List<标签信息>{std::make_shared<标签信息>(0, "场地")};
+    const auto& page = openPage<标签修改页面>();
+    ASSERT_TRUE(user.sees("风格"));
+    const QQuickItem* categories = page.root().quickItem()->findChild<QQuickItem*>("当前业务的标签Content");
+    ASSERT_TRUE(categories);
+    const auto siblings = categories->parentItem()->childItems();
+    const auto emptyState =
+        std::ranges::find_if(siblings, [](const QQuickItem* item) { return item->inherits("QQuickLoader"); });
+    ASSERT_NE(emptyState, siblings.end());
+    const QSignalSpy made(*emptyState, SIGNAL(itemChanged()));
+
+    user.tap({"打开顶部业务", "业务Content > 宝宝宴"});
+    EXPECT_TRUE(user.sees("场地"));
+    user.tap({"打开顶部业务", "业务Content > 婚礼"});
+    EXPECT_TRUE(user.sees("风格"));
+    EXPECT_EQ(made.count(), 0);
 }
 
 TEST_F(TagEditor, DeletionsReachThePlans) {

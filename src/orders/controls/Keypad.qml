@@ -23,32 +23,46 @@ Item {
         color: Theme.ground
         stopsGestures: true
     }
+    // A key that types its digit, placed on the grid of three columns by its row and column.
+    component Digit: Key {
+        id: key
 
-    Repeater {
-        model: [..."1234567890"].concat(control.decimal ? ["."] : [])
+        required property string digit
+        property int row
+        property int column
+        property int span: 1
 
-        Key {
-            required property int index
-            required property string modelData
-            readonly property int column: modelData === "." ? 2 : index % 3
-            readonly property int span: modelData !== "0" ? 1 : control.decimal ? 2 : 3
+        objectName: digit
+        x: column * (control.keyWidth + control.gap)
+        y: row * (control.keyHeight + control.gap)
+        width: span * (control.keyWidth + control.gap) - control.gap
+        height: control.keyHeight
+        onClicked: control.typed(digit)
 
-            objectName: modelData
-            x: column * (control.keyWidth + control.gap)
-            y: Math.floor(index / 3) * (control.keyHeight + control.gap)
-            width: span * (control.keyWidth + control.gap) - control.gap
-            height: control.keyHeight
-            onClicked: control.typed(modelData)
-
-            // The key itself is named by its digit, so the digit is plain text rather than a label of its own.
-            Text {
-                anchors.centerIn: parent
-                text: parent.modelData
-                color: Theme.ink
-                font { family: Theme.family; pixelSize: 22 }
-                textFormat: Text.PlainText
-            }
+        // The key itself is named by its digit, so the digit is plain text rather than a label of its own.
+        Text {
+            anchors.centerIn: parent
+            text: key.digit
+            color: Theme.ink
+            font { family: Theme.family; pixelSize: 22 }
+            textFormat: Text.PlainText
         }
+    }
+
+    // Written out rather than repeated: as the delegate of a repeater's model each key cost a sixth more.
+    Digit { digit: "1" }
+    Digit { digit: "2"; column: 1 }
+    Digit { digit: "3"; column: 2 }
+    Digit { digit: "4"; row: 1 }
+    Digit { digit: "5"; row: 1; column: 1 }
+    Digit { digit: "6"; row: 1; column: 2 }
+    Digit { digit: "7"; row: 2 }
+    Digit { digit: "8"; row: 2; column: 1 }
+    Digit { digit: "9"; row: 2; column: 2 }
+    Digit { digit: "0"; row: 3; span: control.decimal ? 2 : 3 }
+    Loader {
+        active: control.decimal
+        sourceComponent: Digit { digit: "."; row: 3; column: 2 }
     }
     Key {
         objectName: "键盘回删"

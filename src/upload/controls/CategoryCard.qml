@@ -60,6 +60,8 @@ Rectangle {
     Flow {
         id: values
 
+        // A value's name elides only when it is longer than its chip can be: the page sets the names once the chips
+        // are made, and a text that elides is laid out again when its width follows.
         property Component 子标签: Rectangle {
             width: content.width + 16
             height: 36
@@ -70,7 +72,7 @@ Rectangle {
                 id: content
                 x: 14
 
-                Label { objectName: "name"; width: Math.min(implicitWidth, 200); height: 36; rightPadding: 2; size: Theme.small }
+                Label { objectName: "name"; width: Math.min(implicitWidth, 200); height: 36; rightPadding: 2; size: Theme.small; elide: implicitWidth > 200 ? Text.ElideRight : Text.ElideNone }
                 IconButton { objectName: "编辑"; width: 32; height: 36; glyph: "edit"; size: 15; glyphColor: Theme.secondary; text: "修改标签" }
                 IconButton { objectName: "删除"; width: 32; height: 36; glyph: "close"; size: 16; glyphColor: Theme.secondary; text: "删除标签" }
             }
@@ -82,7 +84,7 @@ Rectangle {
             radius: 18
             color: Theme.ground
 
-            Label { id: builtInName; objectName: "name"; x: 14; width: Math.min(implicitWidth, 200); height: 36; size: Theme.small }
+            Label { id: builtInName; objectName: "name"; x: 14; width: Math.min(implicitWidth, 200); height: 36; size: Theme.small; elide: implicitWidth > 200 ? Text.ElideRight : Text.ElideNone }
         }
 
         objectName: "ALL子标签"

@@ -66,15 +66,22 @@ Page {
                 Figure { title: "总收入"; name: "总收入"; color: Theme.income }
                 Figure { title: "总支出"; name: "总支出" }
             }
-            RowLayout {
+            // Made when the first order is linked, which most entries never are; kept from then on.
+            Loader {
+                objectName: "订单按钮"
+                Layout.fillWidth: true
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
                 Layout.bottomMargin: 14
+                active: false
                 visible: page.linked
-                spacing: Theme.gap
 
-                Button { objectName: "档期下订单"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "receipt_long"; text: "账单记录" }
-                Button { objectName: "修改报价"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "edit"; text: "修改报价" }
+                sourceComponent: RowLayout {
+                    spacing: Theme.gap
+
+                    Button { objectName: "档期下订单"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "receipt_long"; text: "账单记录" }
+                    Button { objectName: "修改报价"; Layout.fillWidth: true; kind: "tint"; compact: true; glyph: "edit"; text: "修改报价" }
+                }
             }
         }
         Card {
@@ -93,17 +100,19 @@ Page {
                 spacing: 8
 
                 Label { text: "¥"; size: 24; bold: true; color: amount.color }
-                Field {
+                // Typed on the keys below and never by a keyboard, so it is a label rather than a field. Bold only
+                // once there is an amount: even an empty text sets its font up.
+                Label {
                     id: amount
                     objectName: "金额"
-                    implicitHeight: 60
-                    bare: true
-                    readOnly: true
-                    activeFocusOnPress: false
-                    font { pixelSize: 34; bold: true }
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 60
+                    size: 34
+                    bold: text !== ""
                     color: income.checked ? Theme.income : Theme.ink
-                    placeholderText: "0.00"
-                    Accessible.name: "金额"
+                    Accessible.name: "金额 " + (text || placeholder.text)
+
+                    Label { id: placeholder; anchors.fill: parent; visible: !parent.text; text: "0.00"; size: 34; color: Theme.faint }
                 }
             }
             Field { objectName: "备注"; Layout.bottomMargin: 4; implicitHeight: Theme.touch; glyph: "edit_note"; placeholderText: "添加备注" }

@@ -4,7 +4,7 @@
 
 namespace tavo {
 
-LogoJumpLogin::LogoJumpLogin() : Component(ui::Window::instance().canvas(), "启动图") {
+LogoJumpLogin::LogoJumpLogin() : Component(ui::Window::instance().canvas(), templatePath) {
     start([this]() -> Task<> {
         co_await delay(qRound(root().get("延迟时间_秒").toDouble() * 1000) * 1ms);
         root().animate("opacity", 0, 850ms, [this] { destroy(); });

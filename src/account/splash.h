@@ -8,6 +8,8 @@ namespace tavo {
 class LogoJumpLogin : public ui::Component {
 public:
     LogoJumpLogin();
+
+    static constexpr const char* templatePath = "启动图";
 };
 
 } // namespace tavo

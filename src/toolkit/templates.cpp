@@ -12,11 +12,11 @@ namespace {
 constexpr const char* instantiatedMark = "instantiated_";
 
 /// Each template is compiled once and kept with the engine.
-QQmlComponent& compiled(const QString& path) {
+QQmlComponent& compiled(const QString& path, QQmlComponent::CompilationMode mode = QQmlComponent::PreferSynchronous) {
     QQmlEngine& engine = Window::instance().engine();
     auto* component = engine.findChild<QQmlComponent*>(path, Qt::FindDirectChildrenOnly);
     if (!component) {
-        component = new QQmlComponent(&engine, QUrl("qrc:/Tavo/templates/" + path + ".qml"), &engine);
+        component = new QQmlComponent(&engine, QUrl("qrc:/Tavo/templates/" + path + ".qml"), mode, &engine);
         component->setObjectName(path);
     }
     return *component;
@@ -28,6 +28,10 @@ void templateFault(const QString& message) {
     qFatal("%s", qUtf8Printable(message));
 }
 
+void compileAhead(const QString& templatePath) {
+    compiled(templatePath, QQmlComponent::Asynchronous);
+}
+
 QQuickItem* instantiate(const QString& templatePath, QQuickItem* parent) {
     QQuickItem* item = instantiate(compiled(templatePath), parent);
     if (item->objectName().isEmpty())
@@ -36,6 +40,10 @@ QQuickItem* instantiate(const QString& templatePath, QQuickItem* parent) {
 }
 
 QQuickItem* instantiate(QQmlComponent& component, QQuickItem* parent) {
+    // Asked for again synchronously, a template that is still compiling on the loader thread is finished there while
+    // this thread waits.
+    if (component.isLoading())
+        component.loadUrl(component.url(), QQmlComponent::PreferSynchronous);
     QQmlContext* context = component.creationContext();
     if (!context)
         context = Window::instance().engine().rootContext();

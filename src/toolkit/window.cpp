@@ -5,6 +5,7 @@
 #include "toolkit/qml_types.h"
 #include "toolkit/spinner_dots.h"
 #include "toolkit/tappable_item.h"
+#include "toolkit/templates.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
@@ -45,13 +46,19 @@ void registerNativeTypes() {
     Q_UNUSED(registered);
 }
 
+constexpr const char* windowTemplate = "窗口";
+
 } // namespace
 
-Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
+Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_unique<QQmlEngine>()) {
     Q_ASSERT(!current);
     current = this;
     registerNativeTypes();
     engine_->addImportPath("qrc:/");
+    // The templates are compiled on the engine's own thread while this one reads the fonts and makes the graphics
+    // context, which together take longer.
+    for (const QString& path : QStringList{windowTemplate} + firstFrame)
+        detail::compileAhead(path);
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before
     // the next frame, the first one included.
     preferTrueTypeIcons();
@@ -63,7 +70,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     window_->installEventFilter(this);
     gestures_ = std::make_unique<GestureRouter>(*window_);
 
-    root_ = Item(window_->contentItem(), nullptr).add("窗口");
+    root_ = Item(window_->contentItem(), nullptr).add(windowTemplate);
     discarded_ = root_.child("回收站").quickItem();
     theme_ = root_.get("theme").value<QObject*>();
     readTheme(*theme_);

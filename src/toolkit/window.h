@@ -4,6 +4,7 @@
 #include "toolkit/item.h"
 
 #include <QColor>
+#include <QStringList>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -17,7 +18,8 @@ enum class BackLevel { Main, Page, Popup, System };
 
 class Window : public QObject {
 public:
-    explicit Window(QSize size);
+    /// Compiles its own template and `firstFrame`'s, those that its first frame shows, while it sets up the graphics.
+    explicit Window(QSize size, const QStringList& firstFrame = {});
     ~Window() override;
 
     static Window& instance();

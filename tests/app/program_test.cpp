@@ -36,6 +36,25 @@ TEST_F(Program, AnswersItsCommandLineInOneLineWithoutADisplay) {
     }
 }
 
+TEST_F(Program, NamesTheRuntimesAndQtCoreBeforeTheLibrariesThatOnlyItUses) {
+    // The dynamic loader lists the libraries in the order in which it looks each symbol up.
+    QProcess process;
+    process.start("env", {"LD_TRACE_LOADED_OBJECTS=1", program()});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    QStringList libraries;
+    for (const QByteArray& line : process.readAll().split('\n'))
+        libraries.append(QString::fromUtf8(line.trimmed().split(' ').first()));
+    const auto place = [&](const QString& library) {
+        const auto found = std::ranges::find(libraries, library);
+        EXPECT_NE(found, libraries.end()) << qPrintable(library);
+        return found - libraries.begin();
+    };
+    for (const char* first : {"libc.so.6", "libstdc++.so.6", "libQt6Core.so.6"}) {
+        for (const char* later : {"libQt6Widgets.so.6", "libQt6QuickTemplates2.so.6", "libqt6keychain.so.1"})
+            EXPECT_LT(place(first), place(later)) << first << " after " << later;
+    }
+}
+
 TEST_F(Program, LogsInAndLoadsInARealWindow) {
     quit(logInOther(demo::owner, "phone"));
     server.forgetReceived();

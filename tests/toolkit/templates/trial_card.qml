@@ -1,0 +1,6 @@
+import QtQuick
+import Tavo
+
+Card {
+    Label { objectName: "title"; text: "ready" }
+}

@@ -305,6 +305,23 @@ TEST_F(OrderBook, TheSignedThisMonthTabEndsWhereTheMonthEnds) {
     EXPECT_EQ(signedThisMonth(last.addDays(30)), QString("fg"));
 }
 
+// Each stage has a pager with a list for each of its tabs, which cost more than all else on the page.
+TEST_F(OrderBook, AStageMakesItsTabsOnlyOnceItIsShown) {
+    Device& user = logIn(demo::staff);
+    listOrder("五月", {2024, 5, 25}, 1);
+    const auto pagers = [] {
+        return ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("滑动组件").size();
+    };
+    openPage<我的订单四个客户类型>(1);
+    ASSERT_TRUE(user.sees("全部(1)"));
+    EXPECT_EQ(pagers(), 1);
+    user.tap("场布设计");
+    EXPECT_TRUE(user.sees("全部(0)"));
+    user.tap("已签单");
+    EXPECT_TRUE(user.sees("五月"));
+    EXPECT_EQ(pagers(), 2);
+}
+
 TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {
     Device& user = logIn(demo::staff);
     listOrder("四月", {2024, 4, 25}, 1);

@@ -47,8 +47,8 @@ private:
 };
 
 我的订单四个客户类型::我的订单四个客户类型(int index) : UiBase("我的页面/我的订单/四个客户类型") {
-    for (const ui::Item& area : child("客户区").children())
-        stages_.push_back(&ui::create<Stage>(area, static_cast<客户类型>(stages_.size())));
+    areas_ = child("客户区").children();
+    stages_.resize(areas_.size());
     for (int stage = 0; const ui::Item& toggle : child("大标题").children()) {
         大标题.emplace_back(toggle).onChanged([this, stage = stage++](bool on) {
             if (on)
@@ -72,8 +72,17 @@ bool 我的订单四个客户类型::select(int index) {
     if (index < 0 || index >= std::ssize(stages_))
         return false;
     大标题[index].setOnSilently(true);
-    current_ = stages_[index];
+    current_ = &stage(index);
     return true;
+}
+
+我的订单四个客户类型::Stage& 我的订单四个客户类型::stage(int index) {
+    if (!stages_[index]) {
+        const ui::Item& area = areas_[index];
+        area.set("active", true);
+        stages_[index] = &ui::create<Stage>(area.children().front(), static_cast<客户类型>(index));
+    }
+    return *stages_[index];
 }
 
 void 我的订单四个客户类型::socket同步信息刷新页面(企业版刷新分类 category) {

@@ -21,6 +21,8 @@ private:
 
     /// Switches to the stage without listing it. False for an index out of range.
     bool select(int index);
+    /// Makes the stage, from its area of the template, the first time that it is asked for.
+    Stage& stage(int index);
     void onShow() override;
     void setMonth(DateTime month);
     void createOrder();
@@ -28,7 +30,8 @@ private:
     ui::Button 月份选择 = child("月份选择");
     ui::Button 新建订单_ = child("新建订单");
     std::vector<ui::Toggle> 大标题;
-    std::vector<Stage*> stages_;
+    std::vector<ui::Item> areas_;
+    std::vector<Stage*> stages_; ///< Null for those not shown yet.
     Stage* current_ = nullptr;
     DateTime 当前月份;
 };

@@ -24,7 +24,7 @@ QString templateOf(卡片位置 position) {
 }
 
 订单卡片::订单卡片(const ui::Item& parent, 卡片位置 position, UI缩略图缓存* thumbnails)
-    : Cell(parent, templateOf(position)) {
+    : Cell(parent, templateOf(position), {.kept = !showsLikes(position)}) {
     if (showsLikes(position))
         likes_.emplace(root(), thumbnails);
     face_.进入档期详情.onClick([this] { tapped(); });

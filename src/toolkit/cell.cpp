@@ -1,6 +1,70 @@
 #include "toolkit/cell.h"
 
+#include "toolkit/window.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <map>
+
 namespace tavo::ui {
+namespace {
+
+/// Enough for the cards that a tablet shows at once.
+constexpr std::size_t keptPerTemplate = 12;
+constexpr const char* keptMark = "kept_";
+
+struct Waiting {
+    QPointer<QQuickItem> item;
+    QPointer<Cell> former; ///< Ended with its page; it goes when the object is taken.
+};
+
+/// Those that their window has deleted are dropped.
+std::vector<Waiting>& waitingFor(const QString& templatePath) {
+    static std::map<QString, std::vector<Waiting>> waiting;
+    std::vector<Waiting>& cells = waiting[templatePath];
+    std::erase_if(cells, [](const Waiting& cell) { return !cell.item; });
+    return cells;
+}
+
+Item takeOrMake(const Item& parent, const QString& templatePath) {
+    std::vector<Waiting>& waiting = waitingFor(templatePath);
+    if (waiting.empty())
+        return parent.add(templatePath);
+    const Waiting cell = waiting.back();
+    waiting.pop_back();
+    delete cell.former;
+    cell.item->setProperty(keptMark, false);
+    cell.item->setParent(parent.quickItem());
+    cell.item->setParentItem(parent.quickItem());
+    cell.item->setVisible(true);
+    return {cell.item, nullptr};
+}
+
+} // namespace
+
+Cell::Cell(const Item& parent, const QString& templatePath, KeptAfterItsPage keep)
+    : Component(keep.kept ? takeOrMake(parent, templatePath) : parent.add(templatePath)),
+      keptAs_(keep.kept ? templatePath : QString()) {}
+
+void Cell::onDestroy() {
+    binding_.end();
+    QQuickItem* item = root().quickItem();
+    if (keptAs_.isEmpty() || !item)
+        return;
+    std::vector<Waiting>& waiting = waitingFor(keptAs_);
+    if (waiting.size() >= keptPerTemplate)
+        return;
+    item->setVisible(false);
+    item->setParentItem(nullptr);
+    item->setParent(Window::instance().discarded());
+    item->setProperty(keptMark, true);
+    waiting.push_back({item, this});
+}
+
+bool detail::waitsForTheNextPage(const QQuickItem* item) {
+    return item->property(keptMark).toBool();
+}
 
 void Cell::rebind() {
     binding_.reset();

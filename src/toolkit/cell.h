@@ -5,6 +5,11 @@
 
 namespace tavo::ui {
 
+namespace detail {
+/// Whether the object is a cell's that waits for the next page, and must outlive its own.
+bool waitsForTheNextPage(const QQuickItem* item);
+} // namespace detail
+
 /// A cell is made once, with whatever its page hands it, and then shows one row after another. It is as high as its
 /// template's `implicitHeight`; the list sets its width.
 class Cell : public Component {
@@ -18,19 +23,28 @@ public:
 protected:
     using Component::Component;
 
+    /// For a template that many pages list a screenful of: when the cell's page ends, its object waits off the screen,
+    /// with what it showed, for the next cell of the template, which is spared making it. Its `ScrollCellIndex` sets
+    /// all that a row shows, as it must anyway, and its constructor makes nothing within the object.
+    struct KeptAfterItsPage {
+        bool kept = true;
+    };
+    Cell(const Item& parent, const QString& templatePath, KeptAfterItsPage keep);
+
     /// Shows a row. Nothing of the former one may remain.
     virtual void ScrollCellIndex(int row) = 0;
 
     /// Ends when the cell leaves its row, so that a late picture never lands on another.
     Lifetime& binding() { return binding_; }
 
-    void onDestroy() override { binding_.end(); }
+    void onDestroy() override;
 
 private:
     friend class InitOnStart;
 
     Lifetime binding_;
     int row_ = -1;
+    QString keptAs_; ///< The template, for a cell whose object waits for the next page.
 };
 
 class InitOnStart {

@@ -1,6 +1,7 @@
 #include "toolkit/item.h"
 
 #include "platform/format.h"
+#include "toolkit/cell.h"
 #include "toolkit/component.h"
 #include "toolkit/signal_relay.h"
 #include "toolkit/templates.h"
@@ -215,6 +216,8 @@ void Item::destroy() const {
     if (!item)
         return;
     retireComponentsWithin(item);
+    if (detail::waitsForTheNextPage(item))
+        return;
     item->setVisible(false);
     item->setParentItem(Window::instance().discarded());
     item->deleteLater();

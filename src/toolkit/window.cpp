@@ -1,5 +1,6 @@
 #include "toolkit/window.h"
 
+#include "toolkit/day_cell_item.h"
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/qml_types.h"
@@ -40,6 +41,7 @@ void registerNativeTypes() {
         qmlRegisterType<SpinnerDots>("Tavo.Native", 1, 0, "SpinnerDots");
         registerQmlType<QQuickItem>("Tavo.Native");
         TappableItem::registerType("Tavo.Native");
+        registerQmlType<DayCellItem>("Tavo.Native", "DayCellItem");
         registerTextItems("Tavo.Native");
         return true;
     }();

@@ -234,6 +234,41 @@ TEST_F(OrderBook, OnlyAnotherOrderOfOnesOwnCanBeLinked) {
     EXPECT_EQ(picked, QStringList{wanted});
 }
 
+// A page's cards wait for the next page of such cards when it closes, which then need not make them.
+TEST_F(OrderBook, TheCardsOfAClosedPageServeTheNextOneAndKeepNothingOfIt) {
+    Device& user = logIn(demo::owner);
+    const QString linked = listOrder("原来", DateTime::today(), 0, demo::owner).code();
+    listOrder("同事", DateTime::today());
+    const auto shownCards = [] {
+        QList<QQuickItem*> shown;
+        for (QQuickItem* card :
+             ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("订单卡片")) {
+            if (card->isVisible() && card->parentItem())
+                shown << card;
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    QStringList first, second;
+    openPage<关联订单档期>(saveInfo().总档期.find(linked), [&](auto order) { first << order->code(); });
+    ASSERT_TRUE(user.sees("订单卡片#0 > 当前档期"));
+    const QList<QQuickItem*> cards = shownCards();
+    ASSERT_EQ(cards.size(), 2);
+    user.back();
+    ASSERT_TRUE(user.misses("关联订单"));
+
+    openPage<关联订单档期>(nullptr, [&](auto order) { second << order->code(); });
+    ASSERT_TRUE(user.sees("订单卡片 > 原来"));
+    EXPECT_EQ(shownCards(), cards);
+    EXPECT_TRUE(user.misses("当前档期"));
+    user.tap("同事");
+    EXPECT_TRUE(user.sees("关联订单")) << "a colleague's order cannot be picked";
+    user.tap("原来");
+    EXPECT_TRUE(user.misses("关联订单"));
+    EXPECT_EQ(first, QStringList());
+    EXPECT_EQ(second, QStringList{linked});
+}
+
 // The mark would stay hidden on every other list, whose cards are made by the dozen.
 TEST_F(OrderBook, OnlyTheLinkPagesCardsCarryTheLinkedMark) {
     Device& user = logIn(demo::owner);
@@ -303,6 +338,23 @@ TEST_F(OrderBook, TheSignedThisMonthTabEndsWhereTheMonthEnds) {
     EXPECT_EQ(signedThisMonth(first.addDays(14)), QString("bc"));
     EXPECT_EQ(signedThisMonth(first.addMonths(1)), QString("d"));
     EXPECT_EQ(signedThisMonth(last.addDays(30)), QString("fg"));
+}
+
+// Each stage has a pager with a list for each of its tabs, which cost more than all else on the page.
+TEST_F(OrderBook, AStageMakesItsTabsOnlyOnceItIsShown) {
+    Device& user = logIn(demo::staff);
+    listOrder("五月", {2024, 5, 25}, 1);
+    const auto pagers = [] {
+        return ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("滑动组件").size();
+    };
+    openPage<我的订单四个客户类型>(1);
+    ASSERT_TRUE(user.sees("全部(1)"));
+    EXPECT_EQ(pagers(), 1);
+    user.tap("场布设计");
+    EXPECT_TRUE(user.sees("全部(0)"));
+    user.tap("已签单");
+    EXPECT_TRUE(user.sees("五月"));
+    EXPECT_EQ(pagers(), 2);
 }
 
 TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {

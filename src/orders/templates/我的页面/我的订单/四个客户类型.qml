@@ -36,6 +36,13 @@ Page {
         }
     }
 
+    // A stage is made when it is first shown.
+    component StageArea: Loader {
+        anchors.fill: parent
+        active: false
+        sourceComponent: Component { Stage {} }
+    }
+
     RowLayout {
         objectName: "大标题"
         Layout.fillHeight: false
@@ -54,9 +61,9 @@ Page {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Stage { anchors.fill: parent; visible: prospects.checked }
-        Stage { anchors.fill: parent; visible: signed.checked }
-        Stage { anchors.fill: parent; visible: design.checked }
-        Stage { anchors.fill: parent; visible: completed.checked }
+        StageArea { visible: prospects.checked }
+        StageArea { visible: signed.checked }
+        StageArea { visible: design.checked }
+        StageArea { visible: completed.checked }
     }
 }

@@ -1,5 +1,6 @@
 #include "toolkit/window.h"
 
+#include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/qml_types.h"
@@ -67,6 +68,7 @@ Window::Window(QSize size) : engine_(std::make_unique<QQmlEngine>()) {
     discarded_ = root_.child("回收站").quickItem();
     theme_ = root_.get("theme").value<QObject*>();
     readTheme(*theme_);
+    fonts_ = std::make_unique<FontStock>(*window_, themeValues());
     IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));
 }

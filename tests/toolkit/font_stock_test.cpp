@@ -1,5 +1,6 @@
 #include "stage.h"
 #include "toolkit/font_stock.h"
+#include "toolkit/theme_values.h"
 
 #include <QSet>
 #include <QTest>
@@ -8,11 +9,12 @@
 namespace tavo::test {
 namespace {
 
-/// The faces that the font cache has set up, one for each family, size and weight.
+/// The faces of the theme's families that the font cache has set up, one for each size and weight.
 int facesSetUp() {
+    const QStringList theme{ui::themeValues().family, ui::themeValues().iconFamily};
     QSet<const QFontEngine*> faces;
     for (const auto& [key, engine] : QFontCache::instance()->engineCache.asKeyValueRange()) {
-        if (!key.multi)
+        if (!key.multi && theme.contains(key.def.families.value(0)))
             faces.insert(engine.data);
     }
     return static_cast<int>(faces.size());
@@ -20,8 +22,6 @@ int facesSetUp() {
 
 TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.fonts().complete(); }));
-    build("Label {}"); // The first text that Qt makes also measures the system's default font.
-    user.look();
     const int faces = facesSetUp();
     // The theme's kinds of text, its smallest and largest sizes beside them, in Chinese and in digits.
     build(R"(Column {

@@ -1,5 +1,5 @@
 // The fonts of the theme's type scale, set up ahead and kept for the window's life. Setting up a font engine costs
-// about as much as laying out ten labels, most of it in asking the system how to draw that face at that size. A page
+// about as much as making fifty labels, most of it in asking the system how to draw that face at that size. A page
 // that was the first to show a size or a weight paid for it as it opened, and paid again some seconds after it had
 // closed, since the font cache lets go of the engines that no text holds.
 #pragma once

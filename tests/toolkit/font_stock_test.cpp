@@ -1,6 +1,5 @@
 #include "stage.h"
 #include "toolkit/font_stock.h"
-#include "toolkit/theme_values.h"
 
 #include <QSet>
 #include <QTest>
@@ -9,12 +8,11 @@
 namespace tavo::test {
 namespace {
 
-/// The faces of the theme's families that the font cache has set up, one for each size and weight.
+/// The faces that the font cache has set up, one for each family, size and weight.
 int facesSetUp() {
-    const QStringList theme{ui::themeValues().family, ui::themeValues().iconFamily};
     QSet<const QFontEngine*> faces;
     for (const auto& [key, engine] : QFontCache::instance()->engineCache.asKeyValueRange()) {
-        if (!key.multi && theme.contains(key.def.families.value(0)))
+        if (!key.multi)
             faces.insert(engine.data);
     }
     return static_cast<int>(faces.size());
@@ -23,7 +21,8 @@ int facesSetUp() {
 TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.fonts().complete(); }));
     const int faces = facesSetUp();
-    // The theme's kinds of text, its smallest and largest sizes beside them, in Chinese and in digits.
+    // The theme's kinds of text, its smallest and largest sizes beside them, in Chinese and in digits. The first text
+    // that lays out also reads the default font.
     build(R"(Column {
         Label { text: "婚礼 2026" }
         Caption { text: "档期 12" }

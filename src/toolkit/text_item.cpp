@@ -1,5 +1,6 @@
 #include "toolkit/text_item.h"
 
+#include "toolkit/font_stock.h"
 #include "toolkit/qml_types.h"
 #include "toolkit/theme_values.h"
 
@@ -15,13 +16,6 @@ namespace {
 QHash<QString, QString>& glyphs() {
     static QHash<QString, QString> codes;
     return codes;
-}
-
-QFont fontOf(const QString& family, int size) {
-    QFont font;
-    font.setFamily(family);
-    font.setPixelSize(size);
-    return font;
 }
 
 void changeFont(QQuickText& text, const auto& change) {
@@ -98,9 +92,7 @@ void TextItem::classBegin() {
     Q_ASSERT_X(!values.family.isEmpty(), "TextItem", "a text made before the window has read the theme");
     size_ = kind_ == Kind::caption ? values.small : kind_ == Kind::cardTitle ? values.cardTitle : values.body;
     bold_ = kind_ == Kind::cardTitle;
-    QFont font = fontOf(values.family, size_);
-    font.setBold(bold_);
-    setFont(font);
+    setFont(themeFont(values.family, size_, bold_));
     setColor(kind_ == Kind::caption ? values.secondary : values.ink);
     setTextFormat(kind_ == Kind::markup ? RichText : PlainText);
     setElideMode(kind_ == Kind::markup ? ElideNone : ElideRight);
@@ -173,7 +165,7 @@ void IconItem::classBegin() {
     QQuickText::classBegin();
     const ThemeValues& values = themeValues();
     Q_ASSERT_X(!values.iconFamily.isEmpty(), "IconItem", "an icon made before the window has read the theme");
-    setFont(fontOf(values.iconFamily, size_));
+    setFont(themeFont(values.iconFamily, size_));
     setColor(values.ink);
     setTextFormat(PlainText);
     setHAlign(AlignHCenter);

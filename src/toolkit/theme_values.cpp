@@ -25,7 +25,9 @@ void readTheme(const QObject& theme) {
         .iconFamily = theme.property("iconFamily").toString(),
         .body = theme.property("body").toInt(),
         .small = theme.property("small").toInt(),
+        .tiny = theme.property("tiny").toInt(),
         .cardTitle = theme.property("cardTitle").toInt(),
+        .tabTitle = theme.property("tabTitle").toInt(),
         .disabledOpacity = theme.property("disabledOpacity").toDouble(),
         .touch = theme.property("touch").toDouble(),
     };

@@ -17,7 +17,9 @@ struct ThemeValues {
     QString iconFamily;
     int body = 15;
     int small = 13;
+    int tiny = 12;
     int cardTitle = 16;
+    int tabTitle = 22;
     double disabledOpacity = 1;
     double touch = 44;
 };

@@ -1,6 +1,7 @@
 #include "toolkit/window.h"
 
 #include "toolkit/day_cell_item.h"
+#include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/qml_types.h"
@@ -11,6 +12,7 @@
 #include "toolkit/theme_values.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -76,6 +78,10 @@ Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_un
     discarded_ = root_.child("回收站").quickItem();
     theme_ = root_.get("theme").value<QObject*>();
     readTheme(*theme_);
+    // Every text names its family and size, yet the first that lays out reads the weight of the default font too. The
+    // theme's body text is set up anyway, where the system's font would be a face that nothing shows.
+    QGuiApplication::setFont(themeFont(themeValues().family, themeValues().body));
+    fonts_ = std::make_unique<FontStock>(*window_, themeValues());
     IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));
 }

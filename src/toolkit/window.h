@@ -11,6 +11,7 @@ class QQuickWindow;
 
 namespace tavo::ui {
 
+class FontStock;
 class GestureRouter;
 
 /// Who is asked about the back key first: the highest level, and within it the newest listener.
@@ -50,6 +51,7 @@ public:
     QQuickWindow& quickWindow() const { return *window_; }
     QQmlEngine& engine() const { return *engine_; }
     GestureRouter& gestures() const { return *gestures_; }
+    const FontStock& fonts() const { return *fonts_; }
     /// The hidden parent of destroyed objects until they are deleted.
     QQuickItem* discarded() const { return discarded_; }
 
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<QQmlEngine> engine_;
     std::unique_ptr<QQuickWindow> window_;
     std::unique_ptr<GestureRouter> gestures_;
+    std::unique_ptr<FontStock> fonts_;
     Item root_;
     QQuickItem* discarded_ = nullptr;
     QObject* theme_ = nullptr;

@@ -18,6 +18,10 @@ QQmlComponent& compiled(const QString& path, QQmlComponent::CompilationMode mode
     if (!component) {
         component = new QQmlComponent(&engine, QUrl("qrc:/Tavo/templates/" + path + ".qml"), mode, &engine);
         component->setObjectName(path);
+    } else if (component->isLoading() && mode == QQmlComponent::PreferSynchronous) {
+        // Asked for again synchronously, a template that is still compiling on the loader thread is finished while
+        // this thread waits.
+        component->loadUrl(component->url(), QQmlComponent::PreferSynchronous);
     }
     return *component;
 }
@@ -40,10 +44,6 @@ QQuickItem* instantiate(const QString& templatePath, QQuickItem* parent) {
 }
 
 QQuickItem* instantiate(QQmlComponent& component, QQuickItem* parent) {
-    // Asked for again synchronously, a template that is still compiling on the loader thread is finished there while
-    // this thread waits.
-    if (component.isLoading())
-        component.loadUrl(component.url(), QQmlComponent::PreferSynchronous);
     QQmlContext* context = component.creationContext();
     if (!context)
         context = Window::instance().engine().rootContext();

@@ -59,8 +59,8 @@ Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_un
     current = this;
     registerNativeTypes();
     engine_->addImportPath("qrc:/");
-    // The templates are compiled on the engine's own thread while this one reads the fonts and makes the graphics
-    // context, which together take longer.
+    // The templates are read and parsed on the engine's own thread while this one reads the fonts and makes the
+    // graphics context; the imports that need this thread are finished when a template is first made.
     for (const QString& path : QStringList{windowTemplate} + firstFrame)
         detail::compileAhead(path);
     // Before the window: one that sees the fonts change drops every font and lays out all of its text again before

@@ -1,5 +1,6 @@
 #include "toolkit/cell.h"
 
+#include "toolkit/signal_relay.h"
 #include "toolkit/window.h"
 
 #include <QPointer>
@@ -16,7 +17,6 @@ constexpr const char* keptMark = "kept_";
 
 struct Waiting {
     QPointer<QQuickItem> item;
-    QPointer<Cell> former; ///< Ended with its page; it goes when the object is taken.
 };
 
 /// Those that their window has deleted are dropped.
@@ -33,7 +33,6 @@ Item takeOrMake(const Item& parent, const QString& templatePath) {
         return parent.add(templatePath);
     const Waiting cell = waiting.back();
     waiting.pop_back();
-    delete cell.former;
     cell.item->setProperty(keptMark, false);
     cell.item->setParent(parent.quickItem());
     cell.item->setParentItem(parent.quickItem());
@@ -59,7 +58,14 @@ void Cell::onDestroy() {
     item->setParentItem(nullptr);
     item->setParent(Window::instance().discarded());
     item->setProperty(keptMark, true);
-    waiting.push_back({item, this});
+    // Nothing of the page stays with the object: not the connections that it and its list made, nor its components,
+    // which would hold its records until another page took the object.
+    detail::dropConnectionsWithin(item);
+    for (QObject* object : item->findChildren<QObject*>()) {
+        if (dynamic_cast<Component*>(object))
+            object->deleteLater();
+    }
+    waiting.push_back({item});
 }
 
 bool detail::waitsForTheNextPage(const QQuickItem* item) {

@@ -51,4 +51,17 @@ void connectByName(QObject* sender, const char* signal, std::function<void(const
     templateFault(format("\"{0}\" has no signal \"{1}\"", sender->objectName(), signal));
 }
 
+void dropConnectionsWithin(QObject* root) {
+    // Later, since whoever drops them may be walking the objects' children; until then they are inert, as the
+    // callbacks of those who made them have ended.
+    QObjectList objects = root->findChildren<QObject*>();
+    objects << root;
+    for (const QObject* object : objects) {
+        for (QObject* child : object->children()) {
+            if (dynamic_cast<SignalRelay*>(child))
+                child->deleteLater();
+        }
+    }
+}
+
 } // namespace tavo::ui::detail

@@ -11,4 +11,7 @@ namespace tavo::ui::detail {
 /// The connection lasts as long as the sender.
 void connectByName(QObject* sender, const char* signal, std::function<void(const QVariantList&)> callback);
 
+/// Drops the connections of an object and of every object within it, for one that outlives those who made them.
+void dropConnectionsWithin(QObject* root);
+
 } // namespace tavo::ui::detail

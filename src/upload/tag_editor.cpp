@@ -6,6 +6,8 @@
 #include "upload/tag_editor_rows.h"
 #include "upload/taxonomy.h"
 
+#include <QQuickItem>
+
 namespace tavo {
 namespace {
 
@@ -90,8 +92,10 @@ void 标签修改页面::listBusinesses() {
 void 标签修改页面::showBusiness(int key) {
     当前业务ID = saveInfo().尝试获取自定义业务(key) ? key : weddingBusiness;
     顶部业务标题.setText(taxonomy::businessName(当前业务ID));
-    // The empty state waits for the new categories: between the old ones and those it would be made and dropped.
-    root().set("filled", false);
+    // The empty state waits for the new categories: between the old ones and those it would be made and dropped. One
+    // that shows already stays, for a business without categories too.
+    if (!当前业务的标签Content.quickItem()->childItems().isEmpty())
+        root().set("filled", false);
     当前业务的标签Content.clear();
     for (const int id : listedCategories(当前业务ID))
         ui::create<大类型>(当前业务的标签Content, *this, 当前业务ID, id);

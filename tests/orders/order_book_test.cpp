@@ -7,6 +7,7 @@
 #include "orders/likes_records_page.h"
 #include "orders/link_order_page.h"
 #include "orders/order_journey.h"
+#include "toolkit/component.h"
 #include "toolkit/window.h"
 
 #include <QQuickItem>
@@ -256,6 +257,20 @@ TEST_F(OrderBook, TheCardsOfAClosedPageServeTheNextOneAndKeepNothingOfIt) {
     ASSERT_EQ(cards.size(), 2);
     user.back();
     ASSERT_TRUE(user.misses("关联订单"));
+    // A waiting card holds nothing of its page: no component, which would hold its order, and no connection.
+    const auto within = [&] {
+        user.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int objects = 0, components = 0;
+        for (const QQuickItem* card : cards) {
+            for (QObject* object : card->findChildren<QObject*>()) {
+                ++objects;
+                components += dynamic_cast<ui::Component*>(object) != nullptr;
+            }
+        }
+        return std::pair{objects, components};
+    };
+    EXPECT_EQ(within().second, 0);
 
     openPage<关联订单档期>(nullptr, [&](auto order) { second << order->code(); });
     ASSERT_TRUE(user.sees("订单卡片 > 原来"));
@@ -267,6 +282,12 @@ TEST_F(OrderBook, TheCardsOfAClosedPageServeTheNextOneAndKeepNothingOfIt) {
     EXPECT_TRUE(user.misses("关联订单"));
     EXPECT_EQ(first, QStringList());
     EXPECT_EQ(second, QStringList{linked});
+    const auto waiting = within();
+    EXPECT_EQ(waiting.second, 0);
+    openPage<关联订单档期>(nullptr, [](auto) {});
+    ASSERT_TRUE(user.sees("订单卡片 > 原来"));
+    user.back();
+    EXPECT_EQ(within(), waiting) << "each opening left something behind";
 }
 
 // The mark would stay hidden on every other list, whose cards are made by the dozen.

@@ -118,6 +118,14 @@ TEST_F(TagEditor, ASwitchBetweenBusinessesWithCategoriesMakesNoEmptyState) {
     user.tap({"打开顶部业务", "业务Content > 婚礼"});
     EXPECT_TRUE(user.sees("风格"));
     EXPECT_EQ(made.count(), 0);
+
+    // A business without categories shows the empty state, and showing it again keeps the one that shows.
+    saveInfo().自定义业务[0]->标签信息s = List<标签信息>{};
+    user.tap({"打开顶部业务", "业务Content > 宝宝宴"});
+    EXPECT_TRUE(eventually([&] { return made.count() == 1; }));
+    user.tap({"打开顶部业务", "业务Content > 宝宝宴"});
+    user.settle();
+    EXPECT_EQ(made.count(), 1);
 }
 
 TEST_F(TagEditor, DeletionsReachThePlans) {

@@ -110,7 +110,9 @@ Page {
                     size: 34
                     bold: text !== ""
                     color: income.checked ? Theme.income : Theme.ink
-                    Accessible.name: "金额 " + (text || placeholder.text)
+                    // Heard as the field that it was: a reader gives an editable text's value as its text.
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: "金额"
 
                     Label { id: placeholder; anchors.fill: parent; visible: !parent.text; text: "0.00"; size: 34; color: Theme.faint }
                 }

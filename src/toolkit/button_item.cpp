@@ -348,6 +348,42 @@ void TabItem::place() {
     }
 }
 
+ChipItem::ChipItem(QQuickItem* parent) : LabelledItem(parent) {
+    roundCorners();
+    setOwnImplicitHeight(34);
+    label().setHAlign(QQuickText::AlignHCenter);
+    label().setSize(themeValues().small);
+    showChecked();
+}
+
+// As for a tab: once the engine keeps its own data on the object.
+void ChipItem::classBegin() {
+    LabelledItem::classBegin();
+    setCheckable(true);
+}
+
+void ChipItem::buttonChange(ButtonChange change) {
+    LabelledItem::buttonChange(change);
+    if (change == ButtonCheckedChange)
+        showChecked();
+}
+
+void ChipItem::showChecked() {
+    const bool checked = isChecked();
+    label().setBold(checked);
+    label().setColor(checked ? look().card : themeValues().ink);
+    setOwnColor(checked ? look().accent : look().well);
+}
+
+void ChipItem::measure() {
+    setOwnImplicitWidth(std::min(label().implicitWidth() + 28, 240.0));
+}
+
+void ChipItem::place() {
+    label().setPosition({12, 0});
+    label().QQuickItem::setSize({width() - 24, height()});
+}
+
 #if QT_CONFIG(accessibility)
 QAccessible::Role TabItem::accessibleRole() const {
     const QAccessible::Role role = TappableItem::accessibleRole();

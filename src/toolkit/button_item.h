@@ -140,4 +140,22 @@ private:
     int badge_ = 0;
 };
 
+/// `Chip`: a small pill that is on or off, filled with the accent while on. Its text is centred and elides, 12 clear of
+/// each end.
+class ChipItem : public LabelledItem {
+    Q_OBJECT
+
+public:
+    explicit ChipItem(QQuickItem* parent = nullptr);
+
+protected:
+    void classBegin() override;
+    void measure() override;
+    void place() override;
+    void buttonChange(ButtonChange change) override;
+
+private:
+    void showChecked();
+};
+
 } // namespace tavo::ui

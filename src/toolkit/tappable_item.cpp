@@ -45,6 +45,7 @@ void TappableItem::registerType(const char* uri) {
     registerQmlType<LabelledItem>(uri);
     registerQmlType<ButtonItem>(uri, "ButtonItem");
     registerQmlType<TabItem>(uri, "TabItem");
+    registerQmlType<ChipItem>(uri, "ChipItem");
 }
 
 TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {

@@ -133,8 +133,9 @@ QStringList partsOf(const QQuickItem* control) {
 
 // A button's kind sets its height, colours and text, and its icon and text sit side by side, centred together on whole
 // pixels, the text no wider than the button leaves it; a tab's text is centred, the chosen one bold in ink and
-// underlined, its count just past its end.
-TEST_F(ControlsTest, ButtonsAndTabsPlaceTheirParts) {
+// underlined, its count just past its end; a chip's text fills it but for its ends, bold and light on the accent while
+// it is on.
+TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
     const struct {
         QByteArray qml;
         QSizeF implicitSize;
@@ -174,6 +175,8 @@ TEST_F(ControlsTest, ButtonsAndTabsPlaceTheirParts) {
          Qt::transparent,
          {"12,11 45x22 15px bold #26211f", "24,38 22x3", "55,3 16x16", "59.5547,3 5.89063x15 10px bold #ffffff"}},
         {"Tab { width: 40; text: '婚礼策划' }", {84, 44}, 8, Qt::transparent, {"0,11 40x22 15px #766e6a"}},
+        {"Chip { text: '婚礼'; checked: true }", {54, 34}, 17, "#CF3F55", {"12,0 30x34 13px bold #ffffff"}},
+        {"Chip { width: 50; text: '一个很长的标签' }", {119, 34}, 17, "#EEEAE8", {"12,0 26x34 13px #26211f"}},
     };
     for (const auto& [qml, implicitSize, radius, color, parts] : cases) {
         const ui::Item built = build(qml);

@@ -248,7 +248,8 @@ void ButtonItem::measure() {
 void ButtonItem::place() {
     TextItem& label = this->label();
     label.setWidth(std::min(label.implicitWidth(), width() - 8));
-    const bool shown = icon_ && icon_->isVisible();
+    // By the glyph, not by the icon's visibility, which is false too while the button is hidden.
+    const bool shown = icon_ && !glyph_.isEmpty();
     const double lead = shown ? icon_->width() + 4 : 0;
     const double rowHeight = std::max(label.height(), shown ? icon_->height() : 0);
     const double x = centre(width()) - centre(lead + label.width());
@@ -262,6 +263,7 @@ TabItem::TabItem(QQuickItem* parent) : LabelledItem(parent) {
     setOwnRadius(8);
     setOwnImplicitHeight(themeValues().touch);
     showChecked();
+    connect(this, &QQuickAbstractButton::checkedChanged, this, &TabItem::showChecked);
 }
 
 // Set here rather than when it is made, once the engine keeps its own data on the object: a checkable control
@@ -303,12 +305,6 @@ void TabItem::componentComplete() {
     if (badgeText_)
         completePart(badgeText_);
     LabelledItem::componentComplete();
-}
-
-void TabItem::buttonChange(ButtonChange change) {
-    LabelledItem::buttonChange(change);
-    if (change == ButtonCheckedChange)
-        showChecked();
 }
 
 void TabItem::showChecked() {
@@ -354,18 +350,14 @@ ChipItem::ChipItem(QQuickItem* parent) : LabelledItem(parent) {
     label().setHAlign(QQuickText::AlignHCenter);
     label().setSize(themeValues().small);
     showChecked();
+    // By the signal, as a binding would: a chip that only its group reads still shows that it does something.
+    connect(this, &QQuickAbstractButton::checkedChanged, this, &ChipItem::showChecked);
 }
 
 // As for a tab: once the engine keeps its own data on the object.
 void ChipItem::classBegin() {
     LabelledItem::classBegin();
     setCheckable(true);
-}
-
-void ChipItem::buttonChange(ButtonChange change) {
-    LabelledItem::buttonChange(change);
-    if (change == ButtonCheckedChange)
-        showChecked();
 }
 
 void ChipItem::showChecked() {

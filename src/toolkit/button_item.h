@@ -126,7 +126,6 @@ protected:
     void componentComplete() override;
     void measure() override;
     void place() override;
-    void buttonChange(ButtonChange change) override;
 #if QT_CONFIG(accessibility)
     QAccessible::Role accessibleRole() const override;
 #endif
@@ -152,7 +151,6 @@ protected:
     void classBegin() override;
     void measure() override;
     void place() override;
-    void buttonChange(ButtonChange change) override;
 
 private:
     void showChecked();

@@ -188,6 +188,10 @@ TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
         EXPECT_NEAR(control->implicitWidth(), implicitSize.width(), 0.001) << qml.constData();
         EXPECT_EQ(partsOf(control), parts) << qml.constData();
     }
+    // Laid out while hidden, as on a page that is not in front yet.
+    const ui::Item hidden = build("Item { visible: false; Button { text: '分享'; glyph: 'share' } }");
+    hidden.setVisible(true);
+    EXPECT_EQ(partsOf(hidden.quickItem()->childItems().constFirst()), cases[0].parts);
 }
 
 // What a template sets stays when the kind or the state changes; the rest follows them.

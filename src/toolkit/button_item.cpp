@@ -56,7 +56,7 @@ void completePart(QQuickItem* part) {
 LabelledItem::LabelledItem(QQuickItem* parent) : TappableItem(parent) {
     setStopsGestures();
     label_ = makePart<TextItem>(this);
-    connect(label_, &QQuickItem::implicitWidthChanged, this, &LabelledItem::update);
+    connect(label_, &QQuickItem::implicitWidthChanged, this, &LabelledItem::relayout);
 }
 
 void LabelledItem::setGivenImplicitWidth(qreal width) {
@@ -79,7 +79,7 @@ void LabelledItem::setOwnImplicitHeight(qreal height) {
         setImplicitHeight(height);
 }
 
-void LabelledItem::update() {
+void LabelledItem::relayout() {
     if (!complete_)
         return;
     measure();
@@ -90,7 +90,7 @@ void LabelledItem::componentComplete() {
     TappableItem::componentComplete();
     completePart(label_);
     complete_ = true;
-    update();
+    relayout();
 }
 
 void LabelledItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -136,7 +136,7 @@ void ButtonItem::setGlyph(const QString& glyph) {
         icon_->setName(glyph);
         icon_->setVisible(!glyph.isEmpty());
     }
-    update();
+    relayout();
     Q_EMIT glyphChanged();
 }
 
@@ -192,7 +192,7 @@ void ButtonItem::showSize(int size) {
         return;
     label().setSize(size);
     styleIcon();
-    update();
+    relayout();
     Q_EMIT sizeChanged();
 }
 
@@ -221,7 +221,7 @@ void ButtonItem::restyle() {
     setOwnColor(bare ? QColor(Qt::transparent) : primary ? look.accent : kind_ == u"tint" ? look.tint : look.well);
     setOwnImplicitHeight(bare ? theme.touch : compact_ ? 34 : look.buttonHeight);
     setDimsBackgroundOnly(primary);
-    update();
+    relayout();
 }
 
 void ButtonItem::styleIcon() {
@@ -291,12 +291,12 @@ void TabItem::setBadge(int badge) {
         dot->stackAfter(underline_ ? underline_ : &label());
         if (complete())
             completePart(badgeText_);
-        connect(badgeText_, &QQuickItem::implicitWidthChanged, this, &TabItem::update);
+        connect(badgeText_, &QQuickItem::implicitWidthChanged, this, &TabItem::relayout);
     }
     if (badgeDot_) {
         badgeText_->setText(QString::number(badge));
         badgeDot_->setVisible(badge > 0);
-        update();
+        relayout();
     }
     Q_EMIT badgeChanged();
 }
@@ -318,7 +318,7 @@ void TabItem::showChecked() {
         line->setColor(look().accent);
         line->stackAfter(&label());
         underline_ = line;
-        update();
+        relayout();
     }
     if (underline_)
         underline_->setVisible(checked);

@@ -29,7 +29,7 @@ protected:
     void setOwnImplicitWidth(qreal width);
     void setOwnImplicitHeight(qreal height);
     /// Works out the implicit width and the places of the parts, once the control is complete.
-    void update();
+    void relayout();
     virtual void measure() = 0;
     virtual void place() = 0;
 

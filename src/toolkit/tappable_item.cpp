@@ -1,5 +1,6 @@
 #include "toolkit/tappable_item.h"
 
+#include "toolkit/button_item.h"
 #include "toolkit/qml_types.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
@@ -41,6 +42,10 @@ void TappableItem::registerType(const char* uri) {
     registerQmlType<QQuickAbstractButton>(uri);
     registerQmlType<TappableItem>(uri, "TappableItem");
     registerQmlType<IconButtonItem>(uri, "IconButtonItem");
+    registerQmlType<LabelledItem>(uri);
+    registerQmlType<ButtonItem>(uri, "ButtonItem");
+    registerQmlType<TabItem>(uri, "TabItem");
+    registerQmlType<ChipItem>(uri, "ChipItem");
 }
 
 TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {
@@ -63,6 +68,16 @@ TappableItem::TappableItem(QQuickItem* parent) : QQuickAbstractButton(parent) {
 }
 
 void TappableItem::setColor(const QColor& color) {
+    colorGiven_ = true;
+    applyColor(color);
+}
+
+void TappableItem::setOwnColor(const QColor& color) {
+    if (!colorGiven_)
+        applyColor(color);
+}
+
+void TappableItem::applyColor(const QColor& color) {
     if (color == color_)
         return;
     color_ = color;
@@ -71,6 +86,21 @@ void TappableItem::setColor(const QColor& color) {
 }
 
 void TappableItem::setRadius(double radius) {
+    radiusGiven_ = true;
+    applyRadius(radius);
+}
+
+void TappableItem::setOwnRadius(double radius) {
+    if (!radiusGiven_)
+        applyRadius(radius);
+}
+
+void TappableItem::roundCorners() {
+    roundsCorners_ = true;
+    setOwnRadius(height() / 2);
+}
+
+void TappableItem::applyRadius(double radius) {
     if (radius == radius_)
         return;
     radius_ = radius;
@@ -108,6 +138,12 @@ void TappableItem::componentComplete() {
     static const int opacityIndex = staticMetaObject.indexOfProperty("opacity");
     setsOpacity_ = opacity() == 1.0 && !QQmlPropertyPrivate::binding(this, QQmlPropertyIndex(opacityIndex));
     dim();
+}
+
+void TappableItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickAbstractButton::geometryChange(newGeometry, oldGeometry);
+    if (roundsCorners_ && newGeometry.height() != oldGeometry.height())
+        setOwnRadius(newGeometry.height() / 2);
 }
 
 void TappableItem::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -179,6 +215,7 @@ void TappableItem::nameForReaders() {
 IconButtonItem::IconButtonItem(QQuickItem* parent) : TappableItem(parent) {
     setStopsGestures();
     setImplicitSize(themeValues().touch, themeValues().touch);
+    roundCorners();
     icon_ = new IconItem(this);
     // Made as a template makes it: its defaults go in now, its text is laid out once the button is complete.
     static_cast<QQmlParserStatus*>(icon_)->classBegin();
@@ -212,20 +249,9 @@ void IconButtonItem::setSize(int size) {
     icon_->setSize(size);
 }
 
-void IconButtonItem::setGivenRadius(double radius) {
-    radiusGiven_ = true;
-    setRadius(radius);
-}
-
 void IconButtonItem::componentComplete() {
     TappableItem::componentComplete();
     static_cast<QQmlParserStatus*>(icon_)->componentComplete();
-}
-
-void IconButtonItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    TappableItem::geometryChange(newGeometry, oldGeometry);
-    if (!radiusGiven_ && newGeometry.height() != oldGeometry.height())
-        setRadius(newGeometry.height() / 2);
 }
 
 } // namespace tavo::ui

@@ -30,6 +30,7 @@ public:
     static void registerType(const char* uri);
 
     QColor color() const { return color_; }
+    /// A colour or radius that the template gives stays, whatever the control would work out for itself.
     void setColor(const QColor& color);
     double radius() const { return radius_; }
     void setRadius(double radius);
@@ -49,7 +50,13 @@ Q_SIGNALS:
 
 protected:
     void setStopsGestures() { stopsGestures_ = true; }
+    /// The control's own colour and radius, unless the template has given one.
+    void setOwnColor(const QColor& color);
+    void setOwnRadius(double radius);
+    /// From now on its corners are half its height, unless the template rounds them otherwise.
+    void roundCorners();
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void buttonChange(ButtonChange change) override;
 #if QT_CONFIG(accessibility)
@@ -58,6 +65,8 @@ protected:
 #endif
 
 private:
+    void applyColor(const QColor& color);
+    void applyRadius(double radius);
     void paintBackground();
     void dim();
     void nameForReaders();
@@ -68,6 +77,9 @@ private:
     bool stopsGestures_ = false;
     bool dimsWhenDisabled_ = true;
     bool dimsBackgroundOnly_ = false;
+    bool colorGiven_ = false;
+    bool radiusGiven_ = false;
+    bool roundsCorners_ = false;
     // False where the template sets the opacity itself.
     bool setsOpacity_ = false;
     // Once a reader has asked, the name follows the object's name too.
@@ -82,7 +94,6 @@ class IconButtonItem : public TappableItem {
     Q_PROPERTY(QString glyph READ glyph WRITE setGlyph NOTIFY glyphChanged)
     Q_PROPERTY(QColor glyphColor READ glyphColor WRITE setGlyphColor NOTIFY glyphColorChanged)
     Q_PROPERTY(int size READ size WRITE setSize NOTIFY sizeChanged)
-    Q_PROPERTY(double radius READ radius WRITE setGivenRadius NOTIFY radiusChanged)
 
 public:
     explicit IconButtonItem(QQuickItem* parent = nullptr);
@@ -93,8 +104,6 @@ public:
     void setGlyphColor(const QColor& color);
     int size() const;
     void setSize(int size);
-    /// A radius that the template gives stays; otherwise it follows the height.
-    void setGivenRadius(double radius);
 
 Q_SIGNALS:
     void glyphChanged();
@@ -103,11 +112,9 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     IconItem* icon_ = nullptr;
-    bool radiusGiven_ = false;
 };
 
 } // namespace tavo::ui

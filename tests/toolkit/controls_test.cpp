@@ -107,6 +107,114 @@ TEST_F(ControlsTest, TabMakesItsBadgeOnceThereIsACount) {
     EXPECT_EQ(badges(), 1);
 }
 
+/// The parts that a control draws above its background, in its own units: each rectangle's and text's place, and a
+/// text's size, weight and colour.
+QStringList partsOf(const QQuickItem* control) {
+    QStringList parts;
+    QList<QQuickItem*> within = control->childItems();
+    while (!within.isEmpty()) {
+        const QQuickItem* part = within.takeFirst();
+        if (!part->isVisible() || part == control->property("background").value<QQuickItem*>())
+            continue;
+        within << part->childItems();
+        const QPointF at = part->mapToItem(control, QPointF());
+        QString line = QString("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(part->width()).arg(part->height());
+        if (part->inherits("QQuickText")) {
+            const QFont font = part->property("font").value<QFont>();
+            line += QString(" %1px%2 %3")
+                        .arg(font.pixelSize())
+                        .arg(font.bold() ? " bold" : "")
+                        .arg(part->property("color").value<QColor>().name());
+        }
+        parts << line;
+    }
+    return parts;
+}
+
+// A button's kind sets its height, colours and text, and its icon and text sit side by side, centred together on whole
+// pixels, the text no wider than the button leaves it; a tab's text is centred, the chosen one bold in ink and
+// underlined, its count just past its end; a chip's text fills it but for its ends, bold and light on the accent while
+// it is on.
+TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
+    const struct {
+        QByteArray qml;
+        QSizeF implicitSize;
+        double radius;
+        QColor color;
+        QStringList parts;
+    } cases[] = {
+        {"Button { text: '分享'; glyph: 'share' }",
+         {99, 48},
+         24,
+         "#CF3F55",
+         {"22,14 19x19 19px #ffffff", "45,12 32x24 16px bold #ffffff"}},
+        {"Button { text: '取消'; kind: 'quiet' }", {46, 44}, 22, Qt::transparent, {"8,11 30x22 15px #766e6a"}},
+        {"Button { text: '编辑'; compact: true; kind: 'plain' }",
+         {54, 34},
+         17,
+         "#EEEAE8",
+         {"14,7 26x19 13px bold #26211f"}},
+        {"Button { kind: 'tint'; text: '查看'; height: 37 }",
+         {76, 48},
+         18.5,
+         "#FCECEE",
+         {"22,7 32x24 16px bold #cf3f55"}},
+        {"Button { width: 60; glyph: 'add'; text: '添加一个方案' }",
+         {163, 48},
+         24,
+         "#CF3F55",
+         {"-8,14 19x19 19px #ffffff", "15,12 52x24 16px bold #ffffff"}},
+        {"Button { text: '获取验证码'; kind: 'link'; size: 14; width: 100 }",
+         {85.9219, 44},
+         22,
+         Qt::transparent,
+         {"14.5391,11 69.9219x21 14px #cf3f55"}},
+        {"Tab { text: '待审核'; badge: 3; checked: true }",
+         {69, 44},
+         8,
+         Qt::transparent,
+         {"12,11 45x22 15px bold #26211f", "24,38 22x3", "55,3 16x16", "59.5547,3 5.89063x15 10px bold #ffffff"}},
+        {"Tab { width: 40; text: '婚礼策划' }", {84, 44}, 8, Qt::transparent, {"0,11 40x22 15px #766e6a"}},
+        {"Chip { text: '婚礼'; checked: true }", {54, 34}, 17, "#CF3F55", {"12,0 30x34 13px bold #ffffff"}},
+        {"Chip { width: 50; text: '一个很长的标签' }", {119, 34}, 17, "#EEEAE8", {"12,0 26x34 13px #26211f"}},
+    };
+    for (const auto& [qml, implicitSize, radius, color, parts] : cases) {
+        const ui::Item built = build(qml);
+        const QQuickItem* control = built.quickItem();
+        EXPECT_EQ(std::tuple(QSizeF(control->implicitWidth(), control->implicitHeight()).toSize(),
+                             control->property("radius").toDouble(), control->property("color").value<QColor>()),
+                  std::tuple(implicitSize.toSize(), radius, color))
+            << qml.constData();
+        EXPECT_NEAR(control->implicitWidth(), implicitSize.width(), 0.001) << qml.constData();
+        EXPECT_EQ(partsOf(control), parts) << qml.constData();
+    }
+    // Laid out while hidden, as on a page that is not in front yet.
+    const ui::Item hidden = build("Item { visible: false; Button { text: '分享'; glyph: 'share' } }");
+    hidden.setVisible(true);
+    EXPECT_EQ(partsOf(hidden.quickItem()->childItems().constFirst()), cases[0].parts);
+}
+
+// What a template sets stays when the kind or the state changes; the rest follows them.
+TEST_F(ControlsTest, ControlsKeepWhatTheTemplateSets) {
+    const ui::Item button = build("Button { kind: 'tint'; implicitHeight: 52; radius: 8; color: Theme.card; "
+                                  "textColor: Theme.ink; text: '退出企业' }");
+    button.set("kind", "primary");
+    button.set("compact", true);
+    EXPECT_EQ(std::tuple(button.get("implicitHeight").toDouble(), button.get("radius").toDouble(),
+                         button.get("color").value<QColor>(), button.get("textColor").value<QColor>(),
+                         button.get("size").toInt(), button.get("dimsBackgroundOnly").toBool()),
+              std::tuple(52.0, 8.0, QColor("#FFFFFF"), QColor("#26211F"), 13, true));
+    button.set("kind", "link");
+    EXPECT_EQ(std::tuple(button.get("bare").toBool(), button.get("bold").toBool(), button.get("implicitHeight")),
+              std::tuple(true, false, QVariant(52.0)));
+
+    const ui::Item tab = build("Tab { implicitWidth: 58; radius: 4; text: '图片' }");
+    tab.set("text", "一个很长很长的名字");
+    tab.set("checked", true);
+    EXPECT_EQ(std::tuple(tab.get("implicitWidth").toDouble(), tab.get("radius").toDouble()), std::tuple(58.0, 4.0));
+    EXPECT_EQ(partsOf(tab.quickItem()).size(), 2); // The text and its underline.
+}
+
 /// The glyphs that the icon font lays out for the text: one for an icon's name or its character.
 QList<quint32> glyphsOf(const QString& text) {
     QTextLayout layout(text, QFont("Material Icons", 24));

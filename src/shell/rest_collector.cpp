@@ -11,16 +11,24 @@
 #include <private/qv4engine_p.h>
 #include <private/qv4mm_p.h>
 
+#include <algorithm>
+
 namespace tavo {
 namespace {
 
-/// What a page leaves when it closes ranges from 30 to 300 KB. The engine collects on its own once about 1 MB has
-/// piled up; collecting from a quarter of that on frees enough for the heaviest opening and skips the light ones.
-constexpr qsizetype worthCollecting = 256 << 10;
+// The most that one opening makes, with a margin: the heaviest pages make about 300 KB of objects and 25 KB of text.
+constexpr qsizetype objectReserve = 512 << 10;
+constexpr qsizetype textReserve = 64 << 10;
+/// Below this, a collection frees too little to make a difference, however short the heap.
+constexpr qsizetype leastGarbage = 128 << 10;
 constexpr Duration restPause = FrameClock::period;
 
 QV4::MemoryManager& heap() {
     return *ui::Window::instance().engine().handle()->memoryManager;
+}
+
+qsizetype bytes(std::size_t slots) {
+    return static_cast<qsizetype>(slots * QV4::Chunk::SlotSize);
 }
 
 } // namespace
@@ -31,11 +39,20 @@ RestCollector::RestCollector() {
 
 RestCollector::~RestCollector() = default;
 
-qsizetype RestCollector::newSinceCollection() {
+// The engine collects on its own when an object finds no room in its blocks while they are more than 16 and hold
+// more than twice what was live after the last collection, and when the text and tables that its objects hold outside
+// them pass a limit.
+bool RestCollector::worthCollecting() {
     const QV4::MemoryManager& memory = heap();
-    const auto used = memory.blockAllocator.usedMem() + memory.icAllocator.usedMem();
-    return static_cast<qsizetype>(used) -
-           static_cast<qsizetype>(memory.usedSlotsAfterLastFullSweep * QV4::Chunk::SlotSize);
+    const auto used = static_cast<qsizetype>(memory.blockAllocator.usedMem() + memory.icAllocator.usedMem());
+    if (used - bytes(memory.usedSlotsAfterLastFullSweep) < leastGarbage)
+        return false;
+    const qsizetype full =
+        std::max({bytes(memory.blockAllocator.totalSlots() + memory.icAllocator.totalSlots()),
+                  2 * bytes(memory.usedSlotsAfterLastFullSweep), bytes(16 * QV4::Chunk::AvailableSlots)});
+    const auto text = static_cast<qsizetype>(memory.unmanagedHeapSize);
+    const auto textLimit = static_cast<qsizetype>(memory.unmanagedHeapSizeGCLimit);
+    return full - used < objectReserve || textLimit - text < textReserve;
 }
 
 void RestCollector::closed(const ui::Item& page) {
@@ -48,10 +65,15 @@ Task<> RestCollector::collectAtRest(ui::Item page) {
     do
         co_await delay(restPause);
     while (page || FrameClock::instance().busy() || fingerDown_);
-    if (newSinceCollection() < worthCollecting)
+    if (!worthCollecting())
         co_return;
     ui::Window::instance().engine().collectGarbage();
     ++collections_;
+    // The engine raises its limit for text only when text that stays trips it. Where what stays fills three quarters
+    // of it, raise it now as the engine would at its next trip, which would fall in an opening.
+    QV4::MemoryManager& memory = heap();
+    if (3 * memory.unmanagedHeapSizeGCLimit <= 4 * memory.unmanagedHeapSize)
+        memory.unmanagedHeapSizeGCLimit = std::max(memory.unmanagedHeapSizeGCLimit, memory.unmanagedHeapSize) * 2;
 }
 
 bool RestCollector::eventFilter(QObject* /*watched*/, QEvent* event) {

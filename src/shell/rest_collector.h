@@ -16,8 +16,7 @@ public:
     RestCollector();
     ~RestCollector() override;
 
-    /// Collects once `page` is gone, no tween runs and no finger is down, if enough was made since the last
-    /// collection to be worth it.
+    /// Collects once `page` is gone, no tween runs and no finger is down, if that is worth it.
     void closed(const ui::Item& page);
 
     /// Forgets a collection that is still waiting: a page is opening.
@@ -26,8 +25,9 @@ public:
     /// How many collections this has made.
     int collections() const { return collections_; }
 
-    /// Bytes of the script heap that are in use and were not there after the last collection.
-    static qsizetype newSinceCollection();
+    /// Whether the engine might collect on its own during the next opening, and enough was made since the last
+    /// collection to make room.
+    static bool worthCollecting();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -14,10 +14,11 @@ namespace {
 
 using PageStack = ShellTest;
 
-/// Leaves about 600 KB of script garbage, then an object that only a collection frees.
+/// Leaves script garbage until the engine would soon collect, then an object that only a collection frees.
 QPointer<QObject> litter() {
     QJSEngine& engine = ui::Window::instance().engine();
-    engine.evaluate("for (let i = 0; i < 8000; ++i) ({i, text: 'garbage ' + i})");
+    while (!RestCollector::worthCollecting())
+        engine.evaluate("for (let i = 0; i < 500; ++i) ({i, text: 'garbage ' + i})");
     auto* watched = new QObject;
     engine.newQObject(watched); // Owned by the engine, and referred to by nothing.
     return watched;
@@ -47,7 +48,7 @@ TEST_F(PageStack, ScriptGarbageIsCollectedOnceAClosedPageHasGoneAndNoFingerIsDow
     EXPECT_FALSE(watched);
     EXPECT_EQ(collector.collections(), before + 1);
 
-    open("C"); // What a small page leaves is not worth another collection.
+    open("C"); // Now what a small page leaves is not worth another collection.
     user.settle();
     user.back();
     user.wait(1s);

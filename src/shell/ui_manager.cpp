@@ -30,6 +30,7 @@ void UIManager::showMainPage(bool shown) {
 void UIManager::push(UiBase& ym) {
     if (!ym.alive())
         return; // It closed itself while it was being made.
+    restCollector_.cancel();
     if (stack_.empty())
         mainPageCoverable_ = 已登录();
     for (const ui::Item& covered : {软件页面, loginLayer, 软件次页面})
@@ -53,6 +54,7 @@ void UIManager::remove(UiBase& page) {
     std::erase(stack_, &page);
     showUncovered();
     page.执行返回回调();
+    restCollector_.closed(page.root());
     page.destroy();
 }
 

@@ -1,6 +1,7 @@
 // The screen's layers and the stack of open pages.
 #pragma once
 
+#include "shell/rest_collector.h"
 #include "shell/ui_base.h"
 
 namespace tavo {
@@ -66,6 +67,8 @@ public:
     void 设置登录成功(bool b);
     void 刷新未读消息数();
 
+    const RestCollector& restCollector() const { return restCollector_; }
+
 private:
     friend class UiBase;
 
@@ -79,6 +82,7 @@ private:
     std::vector<UiBase*> stack_;
     bool mainPageWanted_ = false;
     bool mainPageCoverable_ = false; ///< Not in preview mode: there the pages leave it alone.
+    RestCollector restCollector_;
 };
 
 /// Opens a page: `openPage<设置页面>()`.

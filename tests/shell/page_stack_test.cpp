@@ -2,12 +2,58 @@
 #include "link/scripts.h"
 #include "platform/error.h"
 #include "shell/device.h"
+#include "toolkit/window.h"
 #include "trial_page.h"
+
+#include <QJSEngine>
+#include <QPointer>
+#include <QQmlEngine>
 
 namespace tavo::test {
 namespace {
 
 using PageStack = ShellTest;
+
+/// Leaves script garbage until the engine would soon collect, then an object that only a collection frees.
+QPointer<QObject> litter() {
+    QJSEngine& engine = ui::Window::instance().engine();
+    while (!RestCollector::worthCollecting())
+        engine.evaluate("for (let i = 0; i < 500; ++i) ({i, text: 'garbage ' + i})");
+    auto* watched = new QObject;
+    engine.newQObject(watched); // Owned by the engine, and referred to by nothing.
+    return watched;
+}
+
+TEST_F(PageStack, ScriptGarbageIsCollectedOnceAClosedPageHasGoneAndNoFingerIsDown) {
+    const RestCollector& collector = UIManager::Sl实例->restCollector();
+    const int before = collector.collections();
+    open("A");
+    user.settle();
+    QPointer<QObject> watched = litter();
+    open("B");
+    user.settle();
+    EXPECT_TRUE(watched) << "collected while a page opened";
+
+    user.back();
+    user.settle();
+    finger::press({200, 400}); // Whatever the finger starts, a collection would fall in it.
+    user.wait(1s);
+    finger::release({200, 400});
+    user.wait(1s);
+    EXPECT_TRUE(watched) << "collected under a finger";
+    EXPECT_EQ(collector.collections(), before);
+
+    user.back();
+    user.wait(1s);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(collector.collections(), before + 1);
+
+    open("C"); // Now what a small page leaves is not worth another collection.
+    user.settle();
+    user.back();
+    user.wait(1s);
+    EXPECT_EQ(collector.collections(), before + 1);
+}
 
 TEST_F(PageStack, SwipeSpringsBackOrClosesAndTheBackKeyTakesOnlyTheTop) {
     open("A");

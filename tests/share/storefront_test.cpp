@@ -288,7 +288,11 @@ TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
     const auto looks = [&] {
         return std::ranges::count(server.bucketRequests(logo.key()), "HEAD", &services::BucketRequest::method);
     };
+    // Without a kept file there is nothing to compare, and no checksum to take.
+    QFile::remove(logo.localFile());
     finish(logo.load());
+    EXPECT_FALSE(logged(logo.localFile() + "\n不存在"));
+    EXPECT_EQ(readFile(logo.localFile()), server.object(logo.key()));
     server.forgetReceived();
     finish(logo.load());
     EXPECT_EQ(looks(), 1);

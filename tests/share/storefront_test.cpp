@@ -347,28 +347,32 @@ TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
 }
 
 TEST_F(Storefront, APictureWhosePageClosesOrWhoseDownloadFailsLeavesNothingBesideIt) {
-    Device& user = logIn();
+    logIn();
+    const auto besideFile = [](const QFileInfo& file) {
+        return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System);
+    };
+    // The former share picture is a pipe, so the copy that the download makes of it first is under way until the pipe
+    // has a writer: its worker waits on it while the page goes.
+    const QFileInfo share(StorefrontPicture::of(图类型::分享封面).localFile());
+    makeFolder(share.absolutePath());
+    QFile::remove(share.filePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(share.filePath()).constData(), 0600), 0);
+    std::optional<Lifetime> page(std::in_place);
+    page->start(小程序数据::获取小程序分享图());
+    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
+    page.reset();
+    ::close(::open(QFile::encodeName(share.filePath()).constData(), O_WRONLY)); // The copy ends, empty.
+    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
+    EXPECT_TRUE(eventually([&] { return besideFile(share) == QStringList(share.fileName()); }))
+        << qPrintable(besideFile(share).join(' '));
+
     const StorefrontPicture& background = StorefrontPicture::of(图类型::背景图);
     const QFileInfo file(background.localFile());
-    const auto beside = [&] { return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System); };
-    // The former picture is a pipe, so the copy that the page's download makes of it is under way until the pipe has
-    // a writer: its worker waits on it.
-    makeFolder(file.absolutePath());
-    ASSERT_EQ(mkfifo(QFile::encodeName(file.filePath()).constData(), 0600), 0);
-    openStorefront(user);
-    user.tap("进入编辑资料");
-    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
-    user.back();
-    EXPECT_TRUE(user.misses("背景图更换"));
-    ::close(::open(QFile::encodeName(file.filePath()).constData(), O_WRONLY)); // The copy ends, empty.
-    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
-    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
-
-    QFile::remove(file.filePath());
     writeFile(file.filePath(), "a former picture");
     server.fail("GET " + QUrl(文件网络传输::OssHttps目录头()).path() + background.key());
     finish(background.load());
-    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
+    EXPECT_TRUE(eventually([&] { return besideFile(file) == QStringList(file.fileName()); }))
+        << qPrintable(besideFile(file).join(' '));
     EXPECT_EQ(readFile(file.filePath()), "a former picture");
 }
 

@@ -304,6 +304,43 @@ TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
     finish(logo.load());
     EXPECT_EQ(logo.loaded.width(), 9);
     EXPECT_EQ(decodePicture(readFile(logo.localFile())).width(), 9);
+
+    // An answer that does not tell what the object holds vouches for no kept file, and a missing one is fetched.
+    server.answer("HEAD " + QUrl(文件网络传输::OssHttps目录头()).path() + logo.key(), "");
+    QFile::remove(logo.localFile());
+    finish(logo.load());
+    EXPECT_EQ(readFile(logo.localFile()), server.object(logo.key()));
+}
+
+// While the kept file is read, the user may choose another picture, which stays.
+TEST_F(Storefront, APictureChosenWhileTheKeptOneIsReadStays) {
+    logIn();
+    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
+    const QString file = logo.localFile(), held = file + ".held";
+    // The kept file is a pipe, so its checksum is under way until the test writes to it what storage holds.
+    makeFolder(QFileInfo(file).absolutePath());
+    QFile::remove(file);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(held).constData()), 0);
+    bool loaded = false;
+    Lifetime page;
+    page.start([&]() -> Task<> {
+        co_await logo.load();
+        loaded = true;
+    });
+    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
+
+    QImage chosen(7, 7, QImage::Format_RGB32);
+    chosen.fill(Qt::red);
+    logo.replace(chosen);
+    ASSERT_TRUE(eventually([&] { return QFileInfo(file).size() > 0; })); // The chosen picture has taken its place.
+    const int writer = ::open(QFile::encodeName(held).constData(), O_WRONLY);
+    const QByteArray stored = server.object(logo.key()).value_or("");
+    ASSERT_EQ(::write(writer, stored.constData(), stored.size()), stored.size());
+    ::close(writer);
+    ASSERT_TRUE(eventually([&] { return loaded && logo.uploading.expired(); }));
+    EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
+    QFile::remove(held);
 }
 
 TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {

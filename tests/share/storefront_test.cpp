@@ -253,6 +253,37 @@ TEST_F(Storefront, WithoutASharePictureTheCardGoesWithoutOne) {
     EXPECT_TRUE(QDir(Outbox::folder()).entryList({"*.jpg"}).isEmpty());
 }
 
+// A logout starts the app anew, and the enterprise that logs in next shows its own pictures, of which it has none.
+TEST_F(Storefront, AfterALogoutTheNextEnterpriseShowsNoneOfTheFormerPictures) {
+    const auto shown = [] {
+        return std::array{企业版信息::小程序LOGO.isNull(), 企业版信息::小程序分享封面图.isNull(),
+                          企业版信息::小程序顶部图.isNull()};
+    };
+    Device& user = logIn();
+    openStorefront(user);
+    user.tap("进入编辑资料");
+    ASSERT_TRUE(eventually([&] { return shown() == std::array{false, false, false}; }));
+    user.back();
+    user.back();
+    user.tap({"进入设置页面", "退出登录", "对话框 > 确定"});
+    ASSERT_TRUE(eventually([&] { return user.desktop.restarts == 1; }));
+
+    const QString other = "13800001234";
+    server.withStore([&](services::Store& store) {
+        store.accounts.create(other, password);
+        store.enterprises.create(other, "别家", "别人", QDateTime::currentDateTime());
+    });
+    Device& next = start();
+    submitLogin(next, other);
+    next.perform("loaded", {});
+    openStorefront(next);
+    EXPECT_TRUE(next.has("资料编行 > 小程序logoRaW", "empty", true));
+    next.tap("进入编辑资料");
+    EXPECT_TRUE(next.has("背景图", "empty", true));
+    EXPECT_TRUE(next.has("分享封面", "empty", true));
+    EXPECT_EQ(shown(), (std::array{true, true, true}));
+}
+
 TEST_F(Storefront, WithoutItsPlansItCannotBeSynced) {
     Device& user = logIn();
     server.fail("Get_zongSRFangAn");

@@ -6,6 +6,8 @@
 #include "platform/safe_path.h"
 #include "shell/device.h"
 
+#include <QFileInfo>
+
 namespace tavo {
 
 using namespace 文件网络传输;
@@ -42,11 +44,12 @@ Task<> StorefrontPicture::load() const {
     if (!stored || !stillWanted())
         co_return;
     // The look that found the object also told what it holds, so a file that holds the same needs no second look.
-    const bool kept = !stored->crc64.isEmpty() && stored->crc64 == co_await 得到本地crc64(localFile());
-    const Picture picture =
-        kept ? co_await 下载图片并保存({}, localFile())
-             : co_await downloadPictureUnlessReplaced(OssHttps目录头() + key(), localFile(), stillWanted,
-                                                      {.强制检测本地和云的crc64 = true});
+    const QString file = localFile();
+    const bool kept =
+        !stored->crc64.isEmpty() && QFileInfo::exists(file) && stored->crc64 == co_await 得到本地crc64(file);
+    const Picture picture = kept ? co_await 下载图片并保存({}, file)
+                                 : co_await downloadPictureUnlessReplaced(OssHttps目录头() + key(), file, stillWanted,
+                                                                          {.强制检测本地和云的crc64 = true});
     if (!picture.isNull() && stillWanted())
         loaded = picture;
 }

@@ -60,6 +60,8 @@ void 小程序方案展示cell::ScrollCellIndex(int idx) {
 void 小程序方案展示cell::grow() {
     // On the item itself: this runs once a frame for every row in view, and a property by its name is a lookup.
     const QPointer<QQuickItem> item = root().quickItem();
+    if (!item)
+        return; // A handle to a deleted object is inert, and so is its row's growth.
     item->setScale(0.88);
     binding().start(ui::tween(0.88, 1, 380ms, [item](double scale) {
         if (item)

@@ -1,5 +1,6 @@
 #include "shell/start_up_load.h"
 
+#include "data/enterprise.h"
 #include "data/game_manager.h"
 #include "link/enterprise_requests.h"
 #include "link/scripts.h"
@@ -28,6 +29,11 @@ void StartUpLoad::登录成功() {
     UIManager::Sl实例->showMainPage();
     GameManager::Sl实例->Cfg.设置目录();
     Config::Save保存cfg();
+    // The enterprise's data is loaded anew after a login, and its storefront's pictures when a page shows them: none
+    // of an enterprise signed in before may stand in for them.
+    企业版信息::小程序LOGO = {};
+    企业版信息::小程序分享封面图 = {};
+    企业版信息::小程序顶部图 = {};
     lifetime_.start(加载saveInfo内容());
 }
 

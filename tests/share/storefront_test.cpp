@@ -253,6 +253,37 @@ TEST_F(Storefront, WithoutASharePictureTheCardGoesWithoutOne) {
     EXPECT_TRUE(QDir(Outbox::folder()).entryList({"*.jpg"}).isEmpty());
 }
 
+// A logout starts the app anew, and the enterprise that logs in next shows its own pictures, of which it has none.
+TEST_F(Storefront, AfterALogoutTheNextEnterpriseShowsNoneOfTheFormerPictures) {
+    const auto shown = [] {
+        return std::array{企业版信息::小程序LOGO.isNull(), 企业版信息::小程序分享封面图.isNull(),
+                          企业版信息::小程序顶部图.isNull()};
+    };
+    Device& user = logIn();
+    openStorefront(user);
+    user.tap("进入编辑资料");
+    ASSERT_TRUE(eventually([&] { return shown() == std::array{false, false, false}; }));
+    user.back();
+    user.back();
+    user.tap({"进入设置页面", "退出登录", "对话框 > 确定"});
+    ASSERT_TRUE(eventually([&] { return user.desktop.restarts == 1; }));
+
+    const QString other = "13800001234";
+    server.withStore([&](services::Store& store) {
+        store.accounts.create(other, password);
+        store.enterprises.create(other, "别家", "别人", QDateTime::currentDateTime());
+    });
+    Device& next = start();
+    submitLogin(next, other);
+    next.perform("loaded", {});
+    openStorefront(next);
+    EXPECT_TRUE(next.has("资料编行 > 小程序logoRaW", "empty", true));
+    next.tap("进入编辑资料");
+    EXPECT_TRUE(next.has("背景图", "empty", true));
+    EXPECT_TRUE(next.has("分享封面", "empty", true));
+    EXPECT_EQ(shown(), (std::array{true, true, true}));
+}
+
 TEST_F(Storefront, WithoutItsPlansItCannotBeSynced) {
     Device& user = logIn();
     server.fail("Get_zongSRFangAn");
@@ -288,7 +319,11 @@ TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
     const auto looks = [&] {
         return std::ranges::count(server.bucketRequests(logo.key()), "HEAD", &services::BucketRequest::method);
     };
+    // Without a kept file there is nothing to compare, and no checksum to take.
+    QFile::remove(logo.localFile());
     finish(logo.load());
+    EXPECT_FALSE(logged(logo.localFile() + "\n不存在"));
+    EXPECT_EQ(readFile(logo.localFile()), server.object(logo.key()));
     server.forgetReceived();
     finish(logo.load());
     EXPECT_EQ(looks(), 1);
@@ -300,6 +335,43 @@ TEST_F(Storefront, AKeptPictureIsComparedWithStorageByOneLook) {
     finish(logo.load());
     EXPECT_EQ(logo.loaded.width(), 9);
     EXPECT_EQ(decodePicture(readFile(logo.localFile())).width(), 9);
+
+    // An answer that does not tell what the object holds vouches for no kept file, and a missing one is fetched.
+    server.answer("HEAD " + QUrl(文件网络传输::OssHttps目录头()).path() + logo.key(), "");
+    QFile::remove(logo.localFile());
+    finish(logo.load());
+    EXPECT_EQ(readFile(logo.localFile()), server.object(logo.key()));
+}
+
+// While the kept file is read, the user may choose another picture, which stays.
+TEST_F(Storefront, APictureChosenWhileTheKeptOneIsReadStays) {
+    logIn();
+    const StorefrontPicture& logo = StorefrontPicture::of(图类型::LOGO);
+    const QString file = logo.localFile(), held = file + ".held";
+    // The kept file is a pipe, so its checksum is under way until the test writes to it what storage holds.
+    makeFolder(QFileInfo(file).absolutePath());
+    QFile::remove(file);
+    ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(held).constData()), 0);
+    bool loaded = false;
+    Lifetime page;
+    page.start([&]() -> Task<> {
+        co_await logo.load();
+        loaded = true;
+    });
+    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
+
+    QImage chosen(7, 7, QImage::Format_RGB32);
+    chosen.fill(Qt::red);
+    logo.replace(chosen);
+    ASSERT_TRUE(eventually([&] { return QFileInfo(file).size() > 0; })); // The chosen picture has taken its place.
+    const int writer = ::open(QFile::encodeName(held).constData(), O_WRONLY);
+    const QByteArray stored = server.object(logo.key()).value_or("");
+    ASSERT_EQ(::write(writer, stored.constData(), stored.size()), stored.size());
+    ::close(writer);
+    ASSERT_TRUE(eventually([&] { return loaded && logo.uploading.expired(); }));
+    EXPECT_EQ(logo.loaded.cacheKey(), chosen.cacheKey());
+    QFile::remove(held);
 }
 
 TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
@@ -343,28 +415,32 @@ TEST_F(Storefront, ADownloadUnderWayLeavesAReplacedPictureAlone) {
 }
 
 TEST_F(Storefront, APictureWhosePageClosesOrWhoseDownloadFailsLeavesNothingBesideIt) {
-    Device& user = logIn();
+    logIn();
+    const auto besideFile = [](const QFileInfo& file) {
+        return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System);
+    };
+    // The former share picture is a pipe, so the copy that the download makes of it first is under way until the pipe
+    // has a writer: its worker waits on it while the page goes.
+    const QFileInfo share(StorefrontPicture::of(图类型::分享封面).localFile());
+    makeFolder(share.absolutePath());
+    QFile::remove(share.filePath());
+    ASSERT_EQ(mkfifo(QFile::encodeName(share.filePath()).constData(), 0600), 0);
+    std::optional<Lifetime> page(std::in_place);
+    page->start(小程序数据::获取小程序分享图());
+    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
+    page.reset();
+    ::close(::open(QFile::encodeName(share.filePath()).constData(), O_WRONLY)); // The copy ends, empty.
+    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
+    EXPECT_TRUE(eventually([&] { return besideFile(share) == QStringList(share.fileName()); }))
+        << qPrintable(besideFile(share).join(' '));
+
     const StorefrontPicture& background = StorefrontPicture::of(图类型::背景图);
     const QFileInfo file(background.localFile());
-    const auto beside = [&] { return file.dir().entryList({file.fileName() + "*"}, QDir::AllEntries | QDir::System); };
-    // The former picture is a pipe, so the copy that the page's download makes of it is under way until the pipe has
-    // a writer: its worker waits on it.
-    makeFolder(file.absolutePath());
-    ASSERT_EQ(mkfifo(QFile::encodeName(file.filePath()).constData(), 0600), 0);
-    openStorefront(user);
-    user.tap("进入编辑资料");
-    ASSERT_TRUE(eventually(aThreadWaitsForAPipesWriter));
-    user.back();
-    EXPECT_TRUE(user.misses("背景图更换"));
-    ::close(::open(QFile::encodeName(file.filePath()).constData(), O_WRONLY)); // The copy ends, empty.
-    ASSERT_TRUE(eventually([] { return !workersBusy(); }));
-    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
-
-    QFile::remove(file.filePath());
     writeFile(file.filePath(), "a former picture");
     server.fail("GET " + QUrl(文件网络传输::OssHttps目录头()).path() + background.key());
     finish(background.load());
-    EXPECT_TRUE(eventually([&] { return beside() == QStringList(file.fileName()); })) << qPrintable(beside().join(' '));
+    EXPECT_TRUE(eventually([&] { return besideFile(file) == QStringList(file.fileName()); }))
+        << qPrintable(besideFile(file).join(' '));
     EXPECT_EQ(readFile(file.filePath()), "a former picture");
 }
 

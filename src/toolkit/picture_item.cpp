@@ -1,6 +1,7 @@
 #include "toolkit/picture_item.h"
 
 #include "toolkit/text_item.h"
+#include "toolkit/theme_values.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -45,7 +46,7 @@ private:
     QPointer<QSGTexture> texture_;
 };
 
-PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent), glyphFamily_(themeValues().iconFamily) {
     setFlag(ItemHasContents);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::redraw);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::showPlaceholder);
@@ -93,7 +94,7 @@ void PictureItem::showPlaceholder() {
     font.setFamily(glyphFamily_);
     glyph_->setFont(font);
     glyph_->setColor(glyphColor_);
-    glyph_->setName(placeholderGlyph_);
+    glyph_->setName(glyphName_);
     if (made)
         static_cast<QQmlParserStatus*>(glyph_)->componentComplete();
 }

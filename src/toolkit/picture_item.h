@@ -24,8 +24,8 @@ class PictureItem : public QQuickItem {
     Q_PROPERTY(double radius MEMBER radius_ NOTIFY shapeChanged)
     Q_PROPERTY(bool squareBottom MEMBER squareBottom_ NOTIFY shapeChanged)
     Q_PROPERTY(QColor placeholder MEMBER placeholder_ NOTIFY placeholderChanged)
-    /// The glyph's text and font family, and its colour.
-    Q_PROPERTY(QString placeholderGlyph MEMBER placeholderGlyph_ NOTIFY placeholderChanged)
+    /// The glyph's icon name (or its code), font family and colour; an image in the icon font unless set.
+    Q_PROPERTY(QString glyph MEMBER glyphName_ NOTIFY placeholderChanged)
     Q_PROPERTY(QString glyphFamily MEMBER glyphFamily_ NOTIFY placeholderChanged)
     Q_PROPERTY(QColor glyphColor MEMBER glyphColor_ NOTIFY placeholderChanged)
 
@@ -65,7 +65,7 @@ private:
     bool squareBottom_ = false;
     bool stale_ = true;
     QColor placeholder_;
-    QString placeholderGlyph_;
+    QString glyphName_ = "image";
     QString glyphFamily_;
     QColor glyphColor_;
     QQuickRectangle* ground_ = nullptr; ///< The placeholder; a child, with the foot and the glyph in it.

@@ -3,11 +3,7 @@ import QtQuick
 import Tavo.Native
 
 PictureItem {
-    property string glyph: "image"
-
     placeholder: Theme.well
-    placeholderGlyph: Glyphs.codes[glyph] ?? glyph
-    glyphFamily: Theme.iconFamily
     glyphColor: Qt.alpha(Theme.faint, 0.5)
     Accessible.role: Accessible.Graphic
 }

@@ -54,7 +54,6 @@ void completePart(QQuickItem* part) {
 } // namespace
 
 LabelledItem::LabelledItem(QQuickItem* parent) : TappableItem(parent) {
-    setStopsGestures();
     label_ = makePart<TextItem>(this);
     connect(label_, &QQuickItem::implicitWidthChanged, this, &LabelledItem::relayout);
 }
@@ -106,6 +105,7 @@ void LabelledItem::buttonChange(ButtonChange change) {
 }
 
 ButtonItem::ButtonItem(QQuickItem* parent) : LabelledItem(parent) {
+    setStopsGestures();
     roundCorners();
     restyle();
 }
@@ -220,7 +220,7 @@ void ButtonItem::restyle() {
         showBold(!bare);
     setOwnColor(bare ? QColor(Qt::transparent) : primary ? look.accent : kind_ == u"tint" ? look.tint : look.well);
     setOwnImplicitHeight(bare ? theme.touch : compact_ ? 34 : look.buttonHeight);
-    setDimsBackgroundOnly(primary);
+    setOwnDimsBackgroundOnly(primary);
     relayout();
 }
 
@@ -250,7 +250,8 @@ void ButtonItem::place() {
     label.setWidth(std::min(label.implicitWidth(), width() - 8));
     // By the glyph, not by the icon's visibility, which is false too while the button is hidden.
     const bool shown = icon_ && !glyph_.isEmpty();
-    const double lead = shown ? icon_->width() + 4 : 0;
+    // As a row would, with no gap beside a text that takes no room.
+    const double lead = shown ? icon_->width() + (label.width() > 0 ? 4 : 0) : 0;
     const double rowHeight = std::max(label.height(), shown ? icon_->height() : 0);
     const double x = centre(width()) - centre(lead + label.width());
     const double y = centre(height()) - centre(rowHeight);
@@ -260,6 +261,7 @@ void ButtonItem::place() {
 }
 
 TabItem::TabItem(QQuickItem* parent) : LabelledItem(parent) {
+    setStopsGestures();
     setOwnRadius(8);
     setOwnImplicitHeight(themeValues().touch);
     showChecked();

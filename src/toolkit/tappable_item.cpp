@@ -121,6 +121,16 @@ void TappableItem::setDimsWhenDisabled(bool dims) {
 }
 
 void TappableItem::setDimsBackgroundOnly(bool only) {
+    dimsGiven_ = true;
+    applyDimsBackgroundOnly(only);
+}
+
+void TappableItem::setOwnDimsBackgroundOnly(bool only) {
+    if (!dimsGiven_)
+        applyDimsBackgroundOnly(only);
+}
+
+void TappableItem::applyDimsBackgroundOnly(bool only) {
     if (only == dimsBackgroundOnly_)
         return;
     dimsBackgroundOnly_ = only;

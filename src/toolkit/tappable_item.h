@@ -50,9 +50,10 @@ Q_SIGNALS:
 
 protected:
     void setStopsGestures() { stopsGestures_ = true; }
-    /// The control's own colour and radius, unless the template has given one.
+    /// The control's own colour, radius and dimming, unless the template has given them.
     void setOwnColor(const QColor& color);
     void setOwnRadius(double radius);
+    void setOwnDimsBackgroundOnly(bool only);
     /// From now on its corners are half its height, unless the template rounds them otherwise.
     void roundCorners();
     void componentComplete() override;
@@ -66,6 +67,7 @@ protected:
 
 private:
     void applyColor(const QColor& color);
+    void applyDimsBackgroundOnly(bool only);
     void applyRadius(double radius);
     void paintBackground();
     void dim();
@@ -78,6 +80,7 @@ private:
     bool dimsWhenDisabled_ = true;
     bool dimsBackgroundOnly_ = false;
     bool colorGiven_ = false;
+    bool dimsGiven_ = false;
     bool radiusGiven_ = false;
     bool roundsCorners_ = false;
     // False where the template sets the opacity itself.

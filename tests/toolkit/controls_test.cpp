@@ -169,6 +169,11 @@ TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
          22,
          Qt::transparent,
          {"14.5391,11 69.9219x21 14px #cf3f55"}},
+        {"Button { kind: 'link'; glyph: 'add' }",
+         {44, 44},
+         22,
+         Qt::transparent,
+         {"13,13 18x18 18px #cf3f55", "31,11 0x22 15px #cf3f55"}},
         {"Tab { text: '待审核'; badge: 3; checked: true }",
          {69, 44},
          8,
@@ -208,11 +213,20 @@ TEST_F(ControlsTest, ControlsKeepWhatTheTemplateSets) {
     EXPECT_EQ(std::tuple(button.get("bare").toBool(), button.get("bold").toBool(), button.get("implicitHeight")),
               std::tuple(true, false, QVariant(52.0)));
 
+    const ui::Item dimmed = build("Button { dimsBackgroundOnly: true; kind: 'tint' }");
+    dimmed.set("kind", "plain");
+    EXPECT_TRUE(dimmed.get("dimsBackgroundOnly").toBool());
+
     const ui::Item tab = build("Tab { implicitWidth: 58; radius: 4; text: '图片' }");
     tab.set("text", "一个很长很长的名字");
     tab.set("checked", true);
     EXPECT_EQ(std::tuple(tab.get("implicitWidth").toDouble(), tab.get("radius").toDouble()), std::tuple(58.0, 4.0));
     EXPECT_EQ(partsOf(tab.quickItem()).size(), 2); // The text and its underline.
+
+    // Buttons and tabs keep a drag that starts on them; a chip leaves it to a swipe or a pager.
+    EXPECT_EQ(std::tuple(button.get("stopsGestures").toBool(), tab.get("stopsGestures").toBool(),
+                         build("Chip { text: '婚礼' }").get("stopsGestures").toBool()),
+              std::tuple(true, true, false));
 }
 
 /// The glyphs that the icon font lays out for the text: one for an icon's name or its character.

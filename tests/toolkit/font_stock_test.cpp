@@ -1,6 +1,8 @@
 #include "stage.h"
 #include "toolkit/font_stock.h"
+#include "toolkit/theme_values.h"
 
+#include <QQuickWindow>
 #include <QSet>
 #include <QTest>
 #include <QtGui/private/qfont_p.h>
@@ -35,6 +37,23 @@ TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
     })");
     user.look();
     EXPECT_EQ(facesSetUp(), faces);
+
+    // And they are held: the cache lets go of a face's data once no font but its own lookup refers to it.
+    for (const ui::FontStock::Font& font : ui::FontStock::scale(ui::themeValues())) {
+        const QFontPrivate* lookup = QFontPrivate::get(font.font);
+        lookup->engineForScript(QChar::Script_Common);
+        EXPECT_GT(lookup->engineData->ref.loadRelaxed(), 2) << qPrintable(font.font.toString());
+    }
+}
+
+// A window's start waits for none of it.
+TEST_F(Stage, TheThemesFontsWaitForTheWindowsFirstFrame) {
+    QQuickWindow other;
+    const ui::FontStock stock(other, ui::themeValues());
+    QTest::qWait(100);
+    EXPECT_FALSE(stock.complete());
+    other.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); }));
 }
 
 } // namespace

@@ -87,10 +87,13 @@ void FrameClock::tick() {
     ++ticks_;
 
     const auto waiters = std::exchange(frameWaiters_, {});
+    // Until they have run, those who waited for this frame still keep the clock busy, for a delay that ends in it.
+    resolvingFrames_ = !waiters.empty();
     while (!delays_.empty() && delays_.begin()->first.first <= time)
         delays_.extract(delays_.begin()).mapped().resolve();
     for (const auto& waiter : waiters)
         waiter.resolve();
+    resolvingFrames_ = false;
     schedule();
 }
 

@@ -35,7 +35,7 @@ public:
     qint64 ticks() const { return ticks_; }
 
     /// Whether something waits for the next frame, as every running tween does.
-    bool busy() const { return !frameWaiters_.empty(); }
+    bool busy() const { return resolvingFrames_ || !frameWaiters_.empty(); }
 
     /// Stops following real time. From here on only `advance` moves the clock.
     void takeOver();
@@ -58,6 +58,7 @@ private:
     std::optional<Duration> drivenTime_;
     Duration lastTick_{};
     qint64 ticks_ = 0;
+    bool resolvingFrames_ = false;
     qint64 delayCount_ = 0;
     std::vector<Promise<>> frameWaiters_;
     std::map<std::pair<Duration, qint64>, Promise<>> delays_; ///< By due time, then by arrival.

@@ -53,8 +53,9 @@ void UIManager::remove(UiBase& page) {
         revealed.set("x", 0);
     std::erase(stack_, &page);
     showUncovered();
-    page.执行返回回调();
+    // Before the callbacks, since one may open a page, which must cancel the collection.
     restCollector_.closed(page.root());
+    page.执行返回回调();
     page.destroy();
 }
 

@@ -1,7 +1,9 @@
 #include "driver/finger.h"
 #include "link/scripts.h"
 #include "platform/error.h"
+#include "platform/lifetime.h"
 #include "shell/device.h"
+#include "toolkit/tween.h"
 #include "toolkit/window.h"
 #include "trial_page.h"
 
@@ -52,6 +54,34 @@ TEST_F(PageStack, ScriptGarbageIsCollectedOnceAClosedPageHasGoneAndNoFingerIsDow
     user.settle();
     user.back();
     user.wait(1s);
+    EXPECT_EQ(collector.collections(), before + 1);
+}
+
+TEST_F(PageStack, ScriptGarbageWaitsForATweenAndIsNotCollectedOnceAPageOpens) {
+    const RestCollector& collector = UIManager::Sl实例->restCollector();
+    const int before = collector.collections();
+    open("A");
+    user.settle();
+    QPointer<QObject> watched = litter();
+    open("B");
+    user.settle();
+    Lifetime animation;
+    animation.start(ui::tween(0, 1, 10s, [](double) {}));
+    user.back();
+    user.wait(1s);
+    EXPECT_TRUE(watched) << "collected during a tween";
+    EXPECT_EQ(collector.collections(), before);
+    animation.end();
+    user.wait(1s);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(collector.collections(), before + 1);
+
+    watched = litter();
+    open("B").Add添加返回回调(lifetime, [this] { open("C"); }); // Opened as the other closes.
+    user.settle();
+    user.back();
+    user.wait(1s);
+    EXPECT_TRUE(watched) << "collected as a page opened";
     EXPECT_EQ(collector.collections(), before + 1);
 }
 

@@ -7,13 +7,8 @@ namespace tavo {
 
 Task<> frames(int count) {
     auto& clock = FrameClock::instance();
-    for (int i = 0; i < count; ++i) {
-        const Promise<> frame;
-        clock.frameWaiters_.push_back(frame);
-        if (clock.frameWaiters_.size() == 1)
-            clock.schedule();
-        co_await frame;
-    }
+    for (int i = 0; i < count; ++i)
+        co_await clock.nextFrame();
 }
 
 Task<> delay(Duration time) {
@@ -39,6 +34,12 @@ FrameClock::FrameClock() {
 
 Duration FrameClock::now() const {
     return drivenTime_.value_or(Duration(realTime_.nsecsElapsed() / 1000));
+}
+
+Promise<> FrameClock::nextFrame() {
+    if (!std::exchange(frameAwaited_, true))
+        schedule();
+    return nextFrame_;
 }
 
 void FrameClock::takeOver() {
@@ -86,14 +87,13 @@ void FrameClock::tick() {
     lastTick_ = late >= Duration::zero() && late < period ? lastTick_ + period : time;
     ++ticks_;
 
-    const auto waiters = std::exchange(frameWaiters_, {});
+    const Promise<> frame = std::exchange(nextFrame_, {});
     // Until they have run, those who waited for this frame still keep the clock busy, for a delay that ends in it.
-    resolvingFrames_ = !waiters.empty();
+    resolvingFrame_ = std::exchange(frameAwaited_, false);
     while (!delays_.empty() && delays_.begin()->first.first <= time)
         delays_.extract(delays_.begin()).mapped().resolve();
-    for (const auto& waiter : waiters)
-        waiter.resolve();
-    resolvingFrames_ = false;
+    frame.resolve();
+    resolvingFrame_ = false;
     schedule();
 }
 

@@ -9,14 +9,14 @@
 
 #include <chrono>
 #include <map>
-#include <vector>
 
 namespace tavo {
 
 using namespace std::chrono_literals;
 using Duration = std::chrono::microseconds;
 
-/// Continues in the `count`th frame from now.
+/// Continues in the `count`th frame from now. Where a task waits for every frame, `co_await
+/// FrameClock::instance().nextFrame()` does the same as `frames()` without a task of its own.
 Task<> frames(int count = 1);
 
 /// Continues once `time` has passed on the frame clock. No frames tick meanwhile.
@@ -35,7 +35,10 @@ public:
     qint64 ticks() const { return ticks_; }
 
     /// Whether something waits for the next frame, as every running tween does.
-    bool busy() const { return resolvingFrames_ || !frameWaiters_.empty(); }
+    bool busy() const { return resolvingFrame_ || frameAwaited_; }
+
+    /// Settled at the next tick. All that waits for one frame shares it, and continues in the order in which it came.
+    Promise<> nextFrame();
 
     /// Stops following real time. From here on only `advance` moves the clock.
     void takeOver();
@@ -44,7 +47,6 @@ public:
     void advance(Duration time);
 
 private:
-    friend Task<> frames(int);
     friend Task<> delay(Duration);
 
     FrameClock();
@@ -58,9 +60,10 @@ private:
     std::optional<Duration> drivenTime_;
     Duration lastTick_{};
     qint64 ticks_ = 0;
-    bool resolvingFrames_ = false;
     qint64 delayCount_ = 0;
-    std::vector<Promise<>> frameWaiters_;
+    Promise<> nextFrame_;
+    bool frameAwaited_ = false;
+    bool resolvingFrame_ = false;
     std::map<std::pair<Duration, qint64>, Promise<>> delays_; ///< By due time, then by arrival.
 };
 

@@ -6,9 +6,9 @@ namespace tavo::ui {
 
 Task<> tween(double from, double to, Duration time, std::function<void(double)> apply, QEasingCurve::Type ease) {
     const QEasingCurve curve(ease);
-    const FrameClock& clock = FrameClock::instance();
+    FrameClock& clock = FrameClock::instance();
     const Duration start = clock.now();
-    for (co_await frames(); clock.now() - start < time; co_await frames()) {
+    for (co_await clock.nextFrame(); clock.now() - start < time; co_await clock.nextFrame()) {
         const double progress = std::chrono::duration<double>(clock.now() - start) / time;
         apply(std::lerp(from, to, curve.valueForProgress(progress)));
     }

@@ -16,6 +16,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QtQuick/private/qquickdeliveryagent_p_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 
 namespace tavo::ui {
 namespace {
@@ -67,6 +69,9 @@ Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_un
     // the next frame, the first one included.
     preferTrueTypeIcons();
     window_ = std::make_unique<QQuickWindow>();
+    // No item answers to hover, yet in every frame that moves one, Qt would send a hover through the items under a
+    // resting mouse, in case one had moved under it: a third of what a frame of a tween costs.
+    QQuickWindowPrivate::get(window_.get())->deliveryAgentPrivate()->frameSynchronousHoverEnabled = false;
 
     window_->setMinimumSize(smallestSize.boundedTo(size));
     window_->resize(size);

@@ -130,5 +130,28 @@ TEST(FrameClock, TicksOnlyWhileSomethingWaits) {
     EXPECT_EQ(clock.ticks() - before, 4);
 }
 
+TEST(FrameClock, ContinuesAFramesWaitersInTheirOrderAndSkipsOneThatAnEarlierOneEnded) {
+    Lifetime first, second, third;
+    std::vector<int> seen;
+    first.start([&]() -> Task<> {
+        co_await frames();
+        seen.push_back(1);
+        second.reset();
+        co_await FrameClock::instance().nextFrame();
+        seen.push_back(4);
+    });
+    second.start([&]() -> Task<> {
+        co_await frames();
+        seen.push_back(2);
+    });
+    third.start([&]() -> Task<> {
+        co_await FrameClock::instance().nextFrame();
+        seen.push_back(3);
+    });
+    pass(1s);
+    EXPECT_THAT(seen, testing::ElementsAre(1, 3, 4));
+    EXPECT_FALSE(FrameClock::instance().busy());
+}
+
 } // namespace
 } // namespace tavo::test

@@ -2,37 +2,11 @@
 
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
-#include "toolkit/window.h"
 
 #include <QtQuick/private/qquickrectangle_p.h>
 
 namespace tavo::ui {
 namespace {
-
-/// The theme's values that only these controls use.
-struct Look {
-    QColor accent;
-    QColor tint;
-    QColor card;
-    QColor well;
-    double buttonHeight = 48;
-};
-
-const Look& look() {
-    static const Look read = [] {
-        // The window's root holds the theme, above the canvas.
-        const auto* theme = Window::instance().canvas().quickItem()->parentItem()->property("theme").value<QObject*>();
-        Q_ASSERT_X(theme, "ButtonItem", "a control made before the window");
-        return Look{
-            .accent = theme->property("accent").value<QColor>(),
-            .tint = theme->property("tint").value<QColor>(),
-            .card = theme->property("card").value<QColor>(),
-            .well = theme->property("well").value<QColor>(),
-            .buttonHeight = theme->property("buttonHeight").toDouble(),
-        };
-    }();
-    return read;
-}
 
 /// Where an item's centre lies along a side, on a whole pixel as anchors put it: a side of odd whole length rounds up.
 double centre(double side) {
@@ -205,21 +179,20 @@ void ButtonItem::showBold(bool bold) {
 
 void ButtonItem::restyle() {
     const ThemeValues& theme = themeValues();
-    const Look& look = ui::look();
     const bool bare = this->bare();
     const bool primary = kind_ == u"primary";
     if (!textColorGiven_) {
-        showTextColor(primary             ? look.card
+        showTextColor(primary             ? theme.card
                       : kind_ == u"plain" ? theme.ink
                       : kind_ == u"quiet" ? theme.secondary
-                                          : look.accent);
+                                          : theme.accent);
     }
     if (!sizeGiven_)
         showSize(compact_ ? theme.small : bare ? theme.body : theme.cardTitle);
     if (!boldGiven_)
         showBold(!bare);
-    setOwnColor(bare ? QColor(Qt::transparent) : primary ? look.accent : kind_ == u"tint" ? look.tint : look.well);
-    setOwnImplicitHeight(bare ? theme.touch : compact_ ? 34 : look.buttonHeight);
+    setOwnColor(bare ? QColor(Qt::transparent) : primary ? theme.accent : kind_ == u"tint" ? theme.tint : theme.well);
+    setOwnImplicitHeight(bare ? theme.touch : compact_ ? 34 : theme.buttonHeight);
     setOwnDimsBackgroundOnly(primary);
     relayout();
 }
@@ -282,13 +255,13 @@ void TabItem::setBadge(int badge) {
     badge_ = badge;
     if (!badgeDot_ && badge > 0) {
         auto* dot = new QQuickRectangle(this);
-        dot->setColor(look().accent);
+        dot->setColor(themeValues().accent);
         dot->setRadius(8);
         badgeDot_ = dot;
         badgeText_ = makePart<TextItem>(dot);
         badgeText_->setSize(10);
         badgeText_->setBold(true);
-        badgeText_->setColor(look().card);
+        badgeText_->setColor(themeValues().card);
         badgeText_->setText(QString::number(badge));
         dot->stackAfter(underline_ ? underline_ : &label());
         if (complete())
@@ -317,7 +290,7 @@ void TabItem::showChecked() {
         auto* line = new QQuickRectangle(this);
         line->setSize({22, 3});
         line->setRadius(1.5);
-        line->setColor(look().accent);
+        line->setColor(themeValues().accent);
         line->stackAfter(&label());
         underline_ = line;
         relayout();
@@ -365,8 +338,8 @@ void ChipItem::classBegin() {
 void ChipItem::showChecked() {
     const bool checked = isChecked();
     label().setBold(checked);
-    label().setColor(checked ? look().card : themeValues().ink);
-    setOwnColor(checked ? look().accent : look().well);
+    label().setColor(checked ? themeValues().card : themeValues().ink);
+    setOwnColor(checked ? themeValues().accent : themeValues().well);
 }
 
 void ChipItem::measure() {

@@ -1,7 +1,6 @@
 #include "toolkit/day_cell_item.h"
 
 #include "toolkit/theme_values.h"
-#include "toolkit/window.h"
 
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
@@ -13,19 +12,6 @@ namespace {
 constexpr double plateWidth = 60, plateInset = 2, plateRadius = 12;
 constexpr double numberHeight = 24, withSubtitleHeight = 41, subtitleOffset = 23;
 constexpr double badgeHeight = 17, badgeOverhang = 3;
-
-/// The theme's colours that a cell needs, read with the first one.
-struct Colours {
-    QColor accent, well, tint, card;
-};
-
-const Colours& colours() {
-    static const Colours read = [] {
-        const Window& window = Window::instance();
-        return Colours{window.color("accent"), window.color("well"), window.color("tint"), window.color("card")};
-    }();
-    return read;
-}
 
 QQuickText* makeText(QQuickItem* parent, const char* name, int pixelSize) {
     auto* text = new QQuickText(parent);
@@ -60,7 +46,7 @@ DayCellItem::DayCellItem(QQuickItem* parent)
     badge_->setEnabled(false);
     badge_->setHeight(badgeHeight);
     badge_->setRadius(badgeHeight / 2);
-    badge_->border()->setColor(colours().card);
+    badge_->border()->setColor(themeValues().card);
     badge_->setVisible(false);
     count_->setY(1);
     connect(this, &QQuickAbstractButton::downChanged, this, &DayCellItem::paint);
@@ -202,13 +188,13 @@ void DayCellItem::layOut() {
 }
 
 void DayCellItem::paint() {
-    const Colours& theme = colours();
+    const ThemeValues& theme = themeValues();
     plate_->setVisible(selected_ || today_ || isDown());
     plate_->setColor(selected_ ? theme.accent : isDown() ? theme.well : theme.tint);
     const QColor ink = selected_ ? theme.card : ink_;
     number_->setColor(ink);
     lunar_->setColor(ink);
-    count_->setColor(badge_->color().greenF() > 0.8 ? themeValues().ink : theme.card);
+    count_->setColor(badge_->color().greenF() > 0.8 ? theme.ink : theme.card);
 }
 
 /// A day is named by its date; a month or a year has no name but its title.

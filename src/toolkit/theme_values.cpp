@@ -21,6 +21,10 @@ void readTheme(const QObject& theme) {
         .ink = theme.property("ink").value<QColor>(),
         .secondary = theme.property("secondary").value<QColor>(),
         .press = theme.property("press").value<QColor>(),
+        .accent = theme.property("accent").value<QColor>(),
+        .tint = theme.property("tint").value<QColor>(),
+        .card = theme.property("card").value<QColor>(),
+        .well = theme.property("well").value<QColor>(),
         .family = theme.property("family").toString(),
         .iconFamily = theme.property("iconFamily").toString(),
         .body = theme.property("body").toInt(),
@@ -30,6 +34,7 @@ void readTheme(const QObject& theme) {
         .tabTitle = theme.property("tabTitle").toInt(),
         .disabledOpacity = theme.property("disabledOpacity").toDouble(),
         .touch = theme.property("touch").toDouble(),
+        .buttonHeight = theme.property("buttonHeight").toDouble(),
     };
 }
 

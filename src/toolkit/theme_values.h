@@ -13,6 +13,10 @@ struct ThemeValues {
     QColor ink;
     QColor secondary;
     QColor press;
+    QColor accent;
+    QColor tint;
+    QColor card;
+    QColor well;
     QString family;
     QString iconFamily;
     int body = 15;
@@ -22,6 +26,7 @@ struct ThemeValues {
     int tabTitle = 22;
     double disabledOpacity = 1;
     double touch = 44;
+    double buttonHeight = 48;
 };
 
 /// What the window has read; empty families until then.

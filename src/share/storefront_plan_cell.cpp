@@ -8,10 +8,6 @@
 #include "platform/safe_path.h"
 #include "share/storefront_page.h"
 #include "share/storefront_plan_editor.h"
-#include "toolkit/tween.h"
-
-#include <QPointer>
-#include <QQuickItem>
 
 namespace tavo {
 namespace {
@@ -53,20 +49,9 @@ void 小程序方案展示cell::ScrollCellIndex(int idx) {
     btn可用性(idx);
     同步情况.set("synced", 当前方案->已同步);
     方案名.setText(当前方案->方案数据->名称);
-    grow();
+    root().set("scale", 0.88);
+    root().animate("scale", 1, 380ms);
     binding().start(设置预览图());
-}
-
-void 小程序方案展示cell::grow() {
-    // On the item itself: this runs once a frame for every row in view, and a property by its name is a lookup.
-    const QPointer<QQuickItem> item = root().quickItem();
-    if (!item)
-        return; // A handle to a deleted object is inert, and so is its row's growth.
-    item->setScale(0.88);
-    binding().start(ui::tween(0.88, 1, 380ms, [item](double scale) {
-        if (item)
-            item->setScale(scale);
-    }));
 }
 
 void 小程序方案展示cell::btn可用性(int i) {

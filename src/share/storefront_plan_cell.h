@@ -14,8 +14,6 @@ public:
 
 private:
     void ScrollCellIndex(int idx) override;
-    /// A row grows into place when it is bound.
-    void grow();
     void btn可用性(int i);
     /// Makes the move when it is first shown.
     void showMove(ui::Button& button, bool up, bool shown);

@@ -160,8 +160,18 @@ void Item::animate(const char* property, double to, Duration time, Action done, 
         slot = new PropertyTween(object_, property);
     slot->lifetime.reset();
     slot->running = true;
+    // Looked up once: a tween writes its property in every frame, for every item that it moves.
+    const QMetaProperty meta = object_->metaObject()->property(object_->metaObject()->indexOfProperty(property));
     slot->lifetime.start([=, *this, name = QByteArray(property), alive = lifetime().alive()]() -> Task<> {
-        co_await tween(get(name).toDouble(), to, time, [&](double value) { set(name, value); }, ease);
+        co_await tween(
+            get(name).toDouble(), to, time,
+            [&](double value) {
+                if (!object_)
+                    return;
+                if (!meta.isValid() || !meta.write(object_, value))
+                    set(name, value);
+            },
+            ease);
         slot->running = false;
         if (done && alive)
             done();

@@ -8,6 +8,8 @@ namespace tavo {
 
 /// Each page of the template's `Pager` is a `List`, or holds one named "列表". A list is first filled when it is about
 /// to come into view, and starts from the top whenever its tab is switched to. Nothing shows before the first `refill`.
+/// A page may also be an inactive `Loader` of such a page: it is made when its list is first needed, as its tab is
+/// tapped or a swipe begins beside it, and then kept, with where it is scrolled to.
 class TabbedLists : public Tabs {
 public:
     TabbedLists(const ui::Item& bar, const ui::Item& pager, std::function<qsizetype(int tab)> rowCount);
@@ -16,11 +18,15 @@ public:
     /// rows of its own tab and not those of `current()`. Cells that differ by tab are set through `list`.
     template <std::derived_from<ui::Cell> T, typename... Arguments>
     void setCells(Arguments... arguments) {
-        for (int tab = 0; tab < count(); ++tab)
-            list(tab).setCells<T>(arguments..., tab);
+        setUp_ = [arguments...](ui::List& list, int tab) { list.setCells<T>(arguments..., tab); };
+        for (int tab = 0; tab < count(); ++tab) {
+            if (lists_.at(tab))
+                setUp_(*lists_[tab], tab);
+        }
     }
 
-    ui::List& list(int tab) { return *lists_.at(tab); }
+    /// Makes the tab's page if it is still to be made.
+    ui::List& list(int tab);
 
     /// Shows the rows anew, from the top.
     void refill();
@@ -39,11 +45,13 @@ public:
 
 private:
     ui::List& adoptList(const ui::Item& page);
-    bool filled(int tab) const { return lists_[tab]->get("count").toInt() >= 0; }
+    static std::shared_ptr<ui::List> listOn(const ui::Item& page);
+    bool filled(int tab) const { return lists_[tab] && lists_[tab]->get("count").toInt() >= 0; }
     void fill(int tab) { list(tab).refill(rowCount_(tab)); }
 
     std::function<qsizetype(int)> rowCount_;
-    std::vector<std::shared_ptr<ui::List>> lists_;
+    std::vector<std::shared_ptr<ui::List>> lists_; ///< Null for a page still to be made.
+    std::function<void(ui::List&, int tab)> setUp_;
 };
 
 } // namespace tavo

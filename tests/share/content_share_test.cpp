@@ -210,6 +210,36 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
     EXPECT_EQ(made("搜索框").size(), 1);
 }
 
+TEST_F(ContentShare, ARecordTabIsMadeWhenItIsFirstShownAndKeptFromThen) {
+    const auto lists = [] {
+        std::vector<const QQuickItem*> found;
+        for (const QQuickItem* item : ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>()) {
+            if (item->inherits("QQuickFlickable") && item->parentItem() &&
+                item->parentItem()->objectName() != "Content" && item->parentItem()->parentItem() &&
+                item->parentItem()->parentItem()->objectName() == "Content")
+                found.push_back(item); // Made by a page's loader.
+        }
+        return found;
+    };
+    user.tap({"底部导航 > 我的", "打开分享记录"});
+    ASSERT_TRUE(user.sees("分享记录cell#0"));
+    EXPECT_TRUE(lists().empty());
+
+    // The tab's rows are there as soon as the tap has been taken.
+    user.tap("订单分享");
+    ASSERT_EQ(lists().size(), 1);
+    EXPECT_GT(lists().front()->property("count").toInt(), 0);
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 类型", "订单"));
+    const QQuickItem* orders = lists().front();
+
+    user.tap("方案分享");
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 类型", "方案"));
+    user.tap({"全部", "订单分享"});
+    ASSERT_EQ(lists().size(), 2);
+    EXPECT_EQ(std::ranges::count(lists(), orders), 1);
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 类型", "订单"));
+}
+
 TEST_F(ContentShare, RecordsAreSearchedAndExpire) {
     user.tap({"底部导航 > 我的", "打开分享记录", "进入搜索"});
     EXPECT_TRUE(user.misses("分享记录cell"));

@@ -59,7 +59,8 @@ Page {
         objectName: "滑动组件"
 
         Records {}
-        Records {}
-        Records {}
+        // Made when first needed: most visits stay on the first tab.
+        Loader { active: false; sourceComponent: Records {} }
+        Loader { active: false; sourceComponent: Records {} }
     }
 }

@@ -4,6 +4,7 @@
 #include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
+#include "toolkit/pill_label_item.h"
 #include "toolkit/qml_types.h"
 #include "toolkit/spinner_dots.h"
 #include "toolkit/tappable_item.h"
@@ -47,6 +48,7 @@ void registerNativeTypes() {
         TappableItem::registerType("Tavo.Native");
         registerQmlType<DayCellItem>("Tavo.Native", "DayCellItem");
         registerTextItems("Tavo.Native");
+        registerQmlType<PillLabelItem>("Tavo.Native", "PillLabel");
         return true;
     }();
     Q_UNUSED(registered);

@@ -1,4 +1,5 @@
 #include "data/built_in_tags.h"
+#include "data/game_manager.h"
 #include "data/plan_overrides.h"
 #include "platform/json/json.h"
 #include "toolkit/window.h"
@@ -6,6 +7,7 @@
 #include "upload/taxonomy.h"
 #include "upload_journey.h"
 
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -71,6 +73,34 @@ TEST_F(TagEditor, BuiltInCategoriesComeWithoutTheToolsTheyCouldNotUse) {
         }
     }
     EXPECT_GT(builtIn, 0);
+}
+
+// A built-in value is a plate with its text as a part of its own, not two objects of the template and their bindings:
+// the wedding business shows dozens of them at each opening.
+TEST_F(TagEditor, ABuiltInValueIsAsWideAsItsTextAndElidesOnlyWhenLong) {
+    Device& user = logIn();
+    const QString longName(30, u'长');
+    GameManager::Sl实例->Cfg.风格预设 << longName;
+    open(user);
+    ASSERT_TRUE(user.sees("风格"));
+    const auto chips = user.place("风格 > ALL子标签");
+    ASSERT_FALSE(chips.isEmpty());
+    int values = 0;
+    for (const QQuickItem* text :
+         ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("name")) {
+        const QQuickItem* chip = text->parentItem();
+        if (!chip || chip->objectName() != "标签-1")
+            continue;
+        ++values;
+        EXPECT_EQ(QQmlEngine::contextForObject(text), nullptr);
+        EXPECT_EQ(text->x(), 14);
+        EXPECT_EQ(text->height(), chip->height());
+        EXPECT_EQ(chip->width(), text->width() + 28);
+        const bool tooLong = text->property("text").toString() == longName;
+        EXPECT_EQ(text->width(), tooLong ? 200 : text->implicitWidth());
+        EXPECT_EQ(text->property("elide").toInt(), tooLong ? Qt::ElideRight : Qt::ElideNone);
+    }
+    EXPECT_GT(values, std::ssize(GameManager::Sl实例->Cfg.风格预设));
 }
 
 // The drop-down, the hint of a category without values, the note of a built-in one and the empty state are made only

@@ -1,6 +1,7 @@
 // A tag category on the editor: its name, its tools, its switch and its values, which unfold.
 import QtQuick
 import QtQuick.Layouts
+import Tavo.Native
 
 Rectangle {
     id: card
@@ -77,15 +78,9 @@ Rectangle {
                 IconButton { objectName: "删除"; width: 32; height: 36; glyph: "close"; size: 16; glyphColor: Theme.secondary; text: "删除标签" }
             }
         }
-        // A built-in value can be neither renamed nor deleted, so it goes without the buttons.
-        property Component 默认子标签: Rectangle {
-            width: builtInName.width + 28
-            height: 36
-            radius: 18
-            color: Theme.ground
-
-            Label { id: builtInName; objectName: "name"; x: 14; width: Math.min(implicitWidth, 200); height: 36; size: Theme.small; elide: implicitWidth > 200 ? Text.ElideRight : Text.ElideNone }
-        }
+        // A built-in value can be neither renamed nor deleted, so it goes without the buttons; and its text elides as
+        // the other values' do.
+        property Component 默认子标签: PillLabel { height: 36; radius: 18; color: Theme.ground; padding: 14; maximumTextWidth: 200 }
 
         objectName: "ALL子标签"
         x: Theme.gap

@@ -1,0 +1,55 @@
+#include "toolkit/pill_label_item.h"
+
+#include "toolkit/text_item.h"
+#include "toolkit/theme_values.h"
+
+namespace tavo::ui {
+
+// The text's defaults go in now, and it is laid out once the plate is complete.
+PillLabelItem::PillLabelItem(QQuickItem* parent) : QQuickRectangle(parent), label_(new TextItem(this)) {
+    static_cast<QQmlParserStatus*>(label_)->classBegin();
+    label_->setObjectName("name");
+    label_->setSize(themeValues().small);
+    connect(label_, &QQuickItem::implicitWidthChanged, this, &PillLabelItem::relayout);
+}
+
+void PillLabelItem::setPadding(qreal padding) {
+    if (padding == padding_)
+        return;
+    padding_ = padding;
+    relayout();
+    Q_EMIT paddingChanged();
+}
+
+void PillLabelItem::setMaximumTextWidth(qreal width) {
+    if (width == maximumTextWidth_)
+        return;
+    maximumTextWidth_ = width;
+    relayout();
+    Q_EMIT maximumTextWidthChanged();
+}
+
+void PillLabelItem::componentComplete() {
+    QQuickRectangle::componentComplete();
+    static_cast<QQmlParserStatus*>(label_)->componentComplete();
+    complete_ = true;
+    relayout();
+}
+
+void PillLabelItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickRectangle::geometryChange(newGeometry, oldGeometry);
+    label_->setHeight(newGeometry.height());
+}
+
+// A text that elides is laid out again whenever its width changes, so only one that is too long elides.
+void PillLabelItem::relayout() {
+    if (!complete_)
+        return;
+    const qreal natural = label_->implicitWidth();
+    label_->setElideMode(natural > maximumTextWidth_ ? QQuickText::ElideRight : QQuickText::ElideNone);
+    label_->setWidth(std::min(natural, maximumTextWidth_));
+    label_->setX(padding_);
+    setImplicitWidth(label_->width() + 2 * padding_);
+}
+
+} // namespace tavo::ui

@@ -2,6 +2,8 @@
 #include "orders/new_order_page.h"
 #include "orders/schedule_page.h"
 
+#include <QQuickItem>
+
 namespace tavo::test {
 namespace {
 
@@ -215,6 +217,21 @@ TEST_F(ScheduleGallery, DetailEditsAndNewOrder) {
 }
 
 using NewOrder = OrderJourney;
+
+// The form opens with a dozen fields, and a box that none of them shows costs as much as a label.
+TEST_F(NewOrder, ItsFieldsMakeNoBoxThatTheyHide) {
+    logIn(demo::staff);
+    const auto& page = openPage<新建订单>();
+    int fields = 0;
+    for (const QQuickItem* item : page.root().quickItem()->findChildren<QQuickItem*>()) {
+        if (!item->inherits("QQuickTextField"))
+            continue;
+        ++fields;
+        const auto* box = item->property("background").value<QQuickItem*>();
+        EXPECT_TRUE(!box || box->isVisible()) << item->objectName().toStdString();
+    }
+    EXPECT_GE(fields, 12);
+}
 
 TEST_F(NewOrder, IsMadeOnceAndTakesOnlySoundAmounts) {
     Device& user = logIn(demo::staff);

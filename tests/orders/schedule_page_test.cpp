@@ -1,6 +1,10 @@
+#include "driver/finger.h"
 #include "order_journey.h"
 #include "orders/new_order_page.h"
 #include "orders/schedule_page.h"
+#include "toolkit/theme_values.h"
+
+#include <QQuickItem>
 
 namespace tavo::test {
 namespace {
@@ -215,6 +219,40 @@ TEST_F(ScheduleGallery, DetailEditsAndNewOrder) {
 }
 
 using NewOrder = OrderJourney;
+
+// The form opens with a dozen fields, and a box that none of them shows costs as much as a label.
+TEST_F(NewOrder, ItsFieldsMakeNoBoxThatTheyHide) {
+    logIn(demo::staff);
+    const auto& page = openPage<新建订单>();
+    int fields = 0;
+    for (const QQuickItem* item : page.root().quickItem()->findChildren<QQuickItem*>()) {
+        if (!item->inherits("QQuickTextField"))
+            continue;
+        ++fields;
+        const auto* box = item->property("background").value<QQuickItem*>();
+        EXPECT_TRUE(!box || box->isVisible()) << item->objectName().toStdString();
+    }
+    EXPECT_GE(fields, 12);
+}
+
+// The rows press on the control's own background; one that leads nowhere, and hands a tap to its field, stays plain.
+TEST_F(NewOrder, OnlyARowThatLeadsSomewhereLooksPressed) {
+    Device& user = logIn(demo::staff);
+    const auto& page = openPage<新建订单>();
+    const auto colourWhilePressed = [&](const char* name, double left) {
+        const QQuickItem* item = page.root().quickItem()->findChild<QQuickItem*>(name);
+        const QQuickItem* row = item->objectName() == "修改档期日期" ? item : item->parentItem()->parentItem();
+        const QRectF place = user.place(name);
+        const QPointF point(place.left() + left, place.center().y());
+        finger::press(point);
+        pass(300ms);
+        const auto colour = row->property("background").value<QQuickItem*>()->property("color").value<QColor>();
+        finger::release(point);
+        return colour;
+    };
+    EXPECT_EQ(colourWhilePressed("联系人1电话", -30).alpha(), 0);
+    EXPECT_EQ(colourWhilePressed("修改档期日期", 20), ui::themeValues().press);
+}
 
 TEST_F(NewOrder, IsMadeOnceAndTakesOnlySoundAmounts) {
     Device& user = logIn(demo::staff);

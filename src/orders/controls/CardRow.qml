@@ -14,6 +14,9 @@ Tappable {
     Layout.fillWidth: true
     implicitHeight: 52
     focusPolicy: chevron ? Qt.ClickFocus : Qt.NoFocus
+    // Only a row that leads somewhere looks pressed, on the control's own background: a form has a dozen rows, and a
+    // background of their own, with its colour bound, cost each of them more than its caption.
+    down: chevron && pressed
     // A row that leads nowhere hands a tap on its caption to its first input.
     onClicked: {
         if (chevron)
@@ -25,18 +28,16 @@ Tappable {
         }
     }
 
-    background: Rectangle {
-        color: control.down && control.chevron ? Theme.press : "transparent"
-
-        Divider { width: parent.width; visible: control.divided }
-        Caption { id: caption; width: 64; height: parent.height; size: 14; text: control.text }
+    data: [
+        Rectangle { width: control.width; height: 1; color: Theme.hairline; visible: control.divided },
+        Caption { id: caption; width: 64; height: control.height; size: 14; text: control.text },
         // Made only for a row that leads somewhere.
         Loader {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             active: control.chevron
             sourceComponent: Icon { name: "chevron_right"; size: 22; color: Theme.faint }
         }
-    }
+    ]
     leftPadding: 64
     contentItem: RowLayout { id: row; spacing: 8 }
 }

@@ -21,14 +21,13 @@ GridLayout {
             captionName: `联系人${person.number}昵称`
             divided: false
 
-            Field { objectName: `联系人${person.number}名字`; bare: true; placeholderText: "姓名" }
+            BareField { objectName: `联系人${person.number}名字`; placeholderText: "姓名" }
         }
         CardRow {
             text: "电话"
 
-            Field {
+            BareField {
                 objectName: `联系人${person.number}电话`
-                bare: true
                 placeholderText: "联系电话"
                 inputMethodHints: Qt.ImhDialableCharactersOnly
             }
@@ -36,7 +35,7 @@ GridLayout {
         CardRow {
             text: "地址"
 
-            Field { objectName: `联系人${person.number}地址`; bare: true; placeholderText: "家庭住址" }
+            BareField { objectName: `联系人${person.number}地址`; placeholderText: "家庭住址" }
         }
     }
 
@@ -63,7 +62,7 @@ GridLayout {
         CardRow {
             text: "酒店"
 
-            Field { objectName: "酒店"; bare: true; placeholderText: "酒店或场地" }
+            BareField { objectName: "酒店"; placeholderText: "酒店或场地" }
         }
     }
     Person { number: 1 }

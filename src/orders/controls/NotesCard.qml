@@ -30,11 +30,10 @@ Item {
                 implicitHeight: Math.max(title.implicitHeight, remove.implicitHeight)
 
                 // The button's touch area reaches 10 beyond the card's content, and 5 lie between it and the field.
-                Field {
+                BareField {
                     id: title
                     objectName: "内容"
                     width: parent.width - remove.width + 10 - 5
-                    bare: true
                     font.bold: true
                     placeholderText: "备注标题"
                 }

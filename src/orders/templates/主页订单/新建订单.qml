@@ -5,8 +5,7 @@ import Tavo
 Page {
     title: "新建订单"
 
-    component Amount: Field {
-        bare: true
+    component Amount: BareField {
         font.bold: true
         leftPadding: length ? 14 : 0
         inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -32,13 +31,13 @@ Page {
                 text: "收入"
 
                 Amount { objectName: "收入"; color: Theme.income; placeholderText: "已收金额" }
-                Field { objectName: "收入备注"; bare: true; placeholderText: "备注，如定金" }
+                BareField { objectName: "收入备注"; placeholderText: "备注，如定金" }
             }
             CardRow {
                 text: "支出"
 
                 Amount { objectName: "支出"; placeholderText: "已付金额" }
-                Field { objectName: "支出备注"; bare: true; placeholderText: "备注，如花材" }
+                BareField { objectName: "支出备注"; placeholderText: "备注，如花材" }
             }
         }
         NotesCard { scroller: scroll }

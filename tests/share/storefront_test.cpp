@@ -169,25 +169,15 @@ TEST_F(Storefront, TheSearchBarTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
 // The rows of a closed page wait for its next opening, which then need not make them; they answer to that page alone.
 TEST_F(Storefront, TheRowsOfAClosedPageServeTheNextOpening) {
     Device& user = logIn();
-    const auto shownRows = [] {
-        QList<QQuickItem*> shown;
-        for (QQuickItem* row :
-             ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("小程序方案展示cell")) {
-            if (row->isVisible() && row->parentItem())
-                shown << row;
-        }
-        std::ranges::sort(shown);
-        return shown;
-    };
     openStorefront(user);
-    const QList<QQuickItem*> rows = shownRows();
+    const QList<QQuickItem*> rows = shownObjects("小程序方案展示cell");
     ASSERT_EQ(rows.size(), 3);
     user.tap("小程序方案展示cell#0 > 向下");
     user.back();
     ASSERT_TRUE(user.misses("管理小程序"));
 
     openStorefront(user);
-    EXPECT_EQ(shownRows(), rows);
+    EXPECT_EQ(shownObjects("小程序方案展示cell"), rows);
     EXPECT_TRUE(user.misses("小程序方案展示cell#0 > 向上"));
     EXPECT_TRUE(user.misses("小程序方案展示cell#2 > 向下"));
     EXPECT_TRUE(user.reads("小程序方案展示cell#1 > 方案名", demo::fullPlan.name));

@@ -38,10 +38,12 @@ void deletePlan(const QString& id, int row) {
 } // namespace
 
 小程序方案展示cell::小程序方案展示cell(const ui::Item& parent, 管理小程序页面* page, int tab)
-    : Cell(parent, "我的页面/小程序/小程序方案展示cell"), 管理小程序页面_(*page), tab_(tab) {
+    : Cell(parent, "我的页面/小程序/小程序方案展示cell", KeptAfterItsPage{}), 管理小程序页面_(*page), tab_(tab) {
     ui::Button(child("查看详情")).onClick([this] { preview(); });
     ui::Button(child("编辑")).onClick([this] { edit(); });
     ui::Button(child("删除")).onClick([this] { confirmDeletion(); });
+    向上.onClick([this] { move(true); });
+    向下.onClick([this] { move(false); });
 }
 
 void 小程序方案展示cell::ScrollCellIndex(int idx) {
@@ -54,17 +56,14 @@ void 小程序方案展示cell::ScrollCellIndex(int idx) {
     binding().start(设置预览图());
 }
 
-void 小程序方案展示cell::btn可用性(int i) {
-    showMove(向上, true, 管理小程序页面_.没搜索() && i > 0);
-    showMove(向下, false, 管理小程序页面_.没搜索() && i < 管理小程序页面_.获取分类数量(tab_) - 1);
+void 小程序方案展示cell::onDestroy() {
+    预览图.setPicture({});
+    Cell::onDestroy();
 }
 
-void 小程序方案展示cell::showMove(ui::Button& button, bool up, bool shown) {
-    if (shown && !button) {
-        button = child(up ? "上移位" : "下移位").stamp();
-        button.onClick([this, up] { move(up); });
-    }
-    button.setVisible(shown);
+void 小程序方案展示cell::btn可用性(int i) {
+    向上.setVisible(管理小程序页面_.没搜索() && i > 0);
+    向下.setVisible(管理小程序页面_.没搜索() && i < 管理小程序页面_.获取分类数量(tab_) - 1);
 }
 
 Task<> 小程序方案展示cell::设置预览图() {

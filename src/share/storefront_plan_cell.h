@@ -1,4 +1,5 @@
-// One plan of the storefront's lists, to be previewed, edited, moved or deleted.
+// One plan of the storefront's lists, to be previewed, edited, moved or deleted. Its object outlives the page and
+// serves the next opening, so that only the first one makes rows.
 #pragma once
 
 #include "data/storefront.h"
@@ -14,9 +15,9 @@ public:
 
 private:
     void ScrollCellIndex(int idx) override;
+    /// A row that waits for the next opening lets its cover go with the page's others.
+    void onDestroy() override;
     void btn可用性(int i);
-    /// Makes the move when it is first shown.
-    void showMove(ui::Button& button, bool up, bool shown);
     Task<> 设置预览图();
 
     void preview();
@@ -31,8 +32,8 @@ private:
     ui::Label 方案名 = child("方案名");
     ui::Image 预览图 = child("预览图");
     ui::Item 同步情况 = child("同步情况");
-    ui::Button 向上; ///< Each made when a row first offers it.
-    ui::Button 向下;
+    ui::Button 向上 = child("向上");
+    ui::Button 向下 = child("向下");
 };
 
 } // namespace tavo

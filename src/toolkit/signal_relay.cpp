@@ -4,6 +4,7 @@
 #include "platform/lifetime.h"
 #include "toolkit/templates.h"
 
+#include <QHash>
 #include <QMetaMethod>
 
 namespace tavo::ui::detail {
@@ -41,9 +42,21 @@ private:
 
 void connectByName(QObject* sender, const char* signal, std::function<void(const QVariantList&)> callback) {
     const QMetaObject* type = sender->metaObject();
+    const auto isIt = [&](const QMetaMethod& method) {
+        return method.methodType() == QMetaMethod::Signal && method.name() == signal;
+    };
+    // A page connects a few dozen signals as it opens, and walking a control's methods for each cost more than the
+    // connection. The index found is checked, since a type's description may be freed and another made in its place.
+    static QHash<std::pair<const QMetaObject*, QByteArray>, int> found;
+    const std::pair key(type, QByteArray(signal));
+    if (const auto known = found.constFind(key);
+        known != found.constEnd() && *known < type->methodCount() && isIt(type->method(*known))) {
+        new SignalRelay(sender, type->method(*known), std::move(callback));
+        return;
+    }
     for (int i = type->methodCount() - 1; i >= 0; --i) {
-        const QMetaMethod method = type->method(i);
-        if (method.methodType() == QMetaMethod::Signal && method.name() == signal) {
+        if (const QMetaMethod method = type->method(i); isIt(method)) {
+            found.insert(key, i);
             new SignalRelay(sender, method, std::move(callback));
             return;
         }

@@ -1,8 +1,10 @@
 #include "journey/journey.h"
 
 #include "shell/ui_manager.h"
+#include "toolkit/window.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace tavo::test {
 
@@ -58,6 +60,16 @@ OtherDevice& Journey::logInOther(const demo::Account& account, const QString& na
 
 qsizetype Journey::made(const char* name) {
     return UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>(name).size();
+}
+
+QList<QQuickItem*> Journey::shownObjects(const char* name) {
+    QList<QQuickItem*> shown;
+    for (QQuickItem* item : ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>(name)) {
+        if (item->isVisible() && item->parentItem())
+            shown << item;
+    }
+    std::ranges::sort(shown);
+    return shown;
 }
 
 void Journey::setClock(DateTime now) {

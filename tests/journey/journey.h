@@ -12,6 +12,8 @@
 
 #include <list>
 
+class QQuickItem;
+
 namespace tavo::test {
 
 namespace demo = services::demo;
@@ -50,6 +52,9 @@ protected:
 
     /// How many objects of this name the page in front holds, shown or not: what it has made.
     static qsizetype made(const char* name);
+    /// The objects of this name in the window that are shown, in a fixed order: a row's or card's objects, to tell
+    /// whether the next page takes them.
+    static QList<QQuickItem*> shownObjects(const char* name);
 
     /// The data folder of the device with this name.
     QString folderOf(const QString& name = "phone") const { return folder.filePath(name); }

@@ -111,13 +111,13 @@ TEST_F(StorefrontGallery, EditsArePublishedByASyncThatAlsoClearsStrays) {
 }
 
 // Each would be made at every opening, and most openings never show it.
-TEST_F(Storefront, TheSearchBarTheMovesTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
+TEST_F(Storefront, TheSearchBarTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
     Device& user = logIn();
     openStorefront(user);
     EXPECT_EQ(made("搜索输入框"), 0);
     // Of three rows, the first cannot go up and the last cannot go down.
-    EXPECT_EQ(made("向上"), 2);
-    EXPECT_EQ(made("向下"), 2);
+    EXPECT_TRUE(user.misses("小程序方案展示cell#0 > 向上"));
+    EXPECT_TRUE(user.misses("小程序方案展示cell#2 > 向下"));
     user.settle(); // A row grows into place when it is bound.
     const auto place = [&](int row, const char* name) {
         const QString cell = format("小程序方案展示cell#{0}", row);
@@ -164,6 +164,27 @@ TEST_F(Storefront, TheSearchBarTheMovesTheTagToolsAndTheMarksAreMadeOnlyWhenThey
     EXPECT_EQ(made("编辑模式"), 3);
     user.tap("编辑模式 > 中式礼成");
     EXPECT_TRUE(user.sees("修改原中式礼成标签名称"));
+}
+
+// The rows of a closed page wait for its next opening, which then need not make them; they answer to that page alone.
+TEST_F(Storefront, TheRowsOfAClosedPageServeTheNextOpening) {
+    Device& user = logIn();
+    openStorefront(user);
+    const QList<QQuickItem*> rows = shownObjects("小程序方案展示cell");
+    ASSERT_EQ(rows.size(), 3);
+    user.tap("小程序方案展示cell#0 > 向下");
+    user.back();
+    ASSERT_TRUE(user.misses("管理小程序"));
+
+    openStorefront(user);
+    EXPECT_EQ(shownObjects("小程序方案展示cell"), rows);
+    EXPECT_TRUE(user.misses("小程序方案展示cell#0 > 向上"));
+    EXPECT_TRUE(user.misses("小程序方案展示cell#2 > 向下"));
+    EXPECT_TRUE(user.reads("小程序方案展示cell#1 > 方案名", demo::fullPlan.name));
+    user.tap("小程序方案展示cell#1 > 向上");
+    EXPECT_TRUE(user.reads("小程序方案展示cell#0 > 方案名", demo::fullPlan.name));
+    EXPECT_TRUE(user.misses("小程序方案展示cell#0 > 向上"));
+    EXPECT_TRUE(user.has("立即同步", "enabled", true));
 }
 
 TEST_F(Storefront, ADeletionIsRememberedUntilASyncSucceeds) {

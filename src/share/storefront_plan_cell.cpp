@@ -57,6 +57,8 @@ void 小程序方案展示cell::ScrollCellIndex(int idx) {
 }
 
 void 小程序方案展示cell::onDestroy() {
+    // A waiting row holds no decoded cover and is moved by nothing until the next opening binds it.
+    root().stopAnimation("scale");
     预览图.setPicture({});
     Cell::onDestroy();
 }

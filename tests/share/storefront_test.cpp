@@ -175,6 +175,11 @@ TEST_F(Storefront, TheRowsOfAClosedPageServeTheNextOpening) {
     user.tap("小程序方案展示cell#0 > 向下");
     user.back();
     ASSERT_TRUE(user.misses("管理小程序"));
+    for (QQuickItem* row : rows) {
+        const ui::Item waiting(row, nullptr);
+        EXPECT_TRUE(waiting.child("预览图").get("empty").toBool());
+        EXPECT_FALSE(waiting.animating("scale"));
+    }
 
     openStorefront(user);
     EXPECT_EQ(shownObjects("小程序方案展示cell"), rows);

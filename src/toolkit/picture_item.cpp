@@ -4,15 +4,15 @@
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
-#include <algorithm>
-#include <vector>
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 #include <QtQuick/private/qquickrectangle_p.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tavo::ui {
 namespace {

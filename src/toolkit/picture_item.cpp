@@ -1,5 +1,6 @@
 #include "toolkit/picture_item.h"
 
+#include "toolkit/font_stock.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
@@ -9,6 +10,9 @@
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 #include <QtQuick/private/qquickrectangle_p.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace tavo::ui {
 namespace {
@@ -24,6 +28,24 @@ QRectF centredWithin(const QRectF& area, const QSizeF& shape) {
 /// odd number.
 double centre(double side) {
     return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
+}
+
+/// The largest size, at most `side`, at which the font stock holds the icons' family; `side` if it holds none as small.
+int heldIconSize(int side) {
+    static QString family;
+    static std::vector<int> sizes;
+    const ThemeValues& theme = themeValues();
+    if (family != theme.iconFamily) {
+        family = theme.iconFamily;
+        sizes.clear();
+        for (const FontStock::Font& font : FontStock::scale(theme)) {
+            if (font.font.family() == family)
+                sizes.push_back(font.font.pixelSize());
+        }
+        std::ranges::sort(sizes, std::greater());
+    }
+    const auto held = std::ranges::find_if(sizes, [side](int size) { return size <= side; });
+    return held == sizes.end() ? side : *held;
 }
 
 } // namespace
@@ -87,12 +109,20 @@ void PictureItem::showPlaceholder() {
         foot_->setSize({width(), height});
         foot_->setColor(placeholder_);
     }
+    // The glyph is drawn at a size that the font stock holds and scaled to its side: a face at any other size would be
+    // set up again at each opening a while after the last, since the font cache lets go of it. Its text scales
+    // cleanly, and its middle stays where it would be at the side's own size.
     const int side = static_cast<int>(std::max(12.0, std::min(40.0, this->height() / 2.5)));
-    glyph_->setSize(side);
-    glyph_->setPosition({centre(width()) - centre(side), centre(this->height()) - centre(side)});
-    QFont font = glyph_->font();
-    font.setFamily(glyphFamily_);
-    glyph_->setFont(font);
+    const int size = heldIconSize(side);
+    glyph_->setSize(size);
+    glyph_->setScale(static_cast<double>(side) / size);
+    glyph_->setPosition({centre(width()) - centre(side) + (side - size) / 2.0,
+                         centre(this->height()) - centre(side) + (side - size) / 2.0});
+    if (glyph_->font().family() != glyphFamily_) {
+        QFont font = glyph_->font();
+        font.setFamily(glyphFamily_);
+        glyph_->setFont(font);
+    }
     glyph_->setColor(glyphColor_);
     glyph_->setName(glyphName_);
     if (made)

@@ -1,5 +1,7 @@
 #include "driver/scene.h"
 #include "stage.h"
+#include "toolkit/font_stock.h"
+#include "toolkit/theme_values.h"
 
 #include <QAccessible>
 #include <QDirIterator>
@@ -489,25 +491,26 @@ TEST_F(ControlsTest, PicturesShowAPlaceholderWhileTheyHaveNone) {
     ASSERT_TRUE(ground);
     const auto shown = [&] {
         const QQuickItem* glyph = ground->childItems().constLast();
-        return QString("%1 %2x%3 r%4 %5 | %6x%6 at %7,%8 %9")
+        const QRectF box = glyph->mapRectToItem(ground, glyph->boundingRect());
+        return QString("%1 %2x%3 r%4 %5 | %6x%7 at %8,%9")
             .arg(ground->isVisible())
             .arg(ground->width())
             .arg(ground->height())
             .arg(ground->property("radius").toDouble())
             .arg(ground->property("color").value<QColor>().name())
-            .arg(glyph->width())
-            .arg(glyph->x())
-            .arg(glyph->y())
-            .arg(glyph->property("font").value<QFont>().pixelSize());
+            .arg(box.width())
+            .arg(box.height())
+            .arg(box.x())
+            .arg(box.y());
     };
     EXPECT_EQ(picture.quickItem()->childItems().value(1)->objectName(), "角标");
     EXPECT_EQ(ground->childItems().constLast()->property("font").value<QFont>().family(), "Material Icons");
-    EXPECT_EQ(shown(), "1 101x60 r10 #123456 | 24x24 at 39,18 24");
+    EXPECT_EQ(shown(), "1 101x60 r10 #123456 | 24x24 at 39,18");
 
     picture.set("height", 200);
-    EXPECT_EQ(shown(), "1 101x200 r10 #123456 | 40x40 at 31,80 40");
+    EXPECT_EQ(shown(), "1 101x200 r10 #123456 | 40x40 at 31,80");
     picture.set("height", 20);
-    EXPECT_EQ(shown(), "1 101x20 r10 #123456 | 12x12 at 45,4 12");
+    EXPECT_EQ(shown(), "1 101x20 r10 #123456 | 12x12 at 45,4");
 
     QImage image(8, 8, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -524,6 +527,20 @@ TEST_F(ControlsTest, PicturesShowAPlaceholderWhileTheyHaveNone) {
 
     // A bare picture item names no placeholder colour, and shows nothing until it has a picture.
     EXPECT_TRUE(build("import Tavo.Native\nPictureItem { width: 50; height: 50 }").quickItem()->childItems().isEmpty());
+}
+
+// Whatever its side, a placeholder's glyph is drawn in a font that the font stock holds, and scaled: a face at any
+// other size would be set up again at each opening a while after the last.
+TEST_F(ControlsTest, PlaceholderGlyphsAreDrawnInAFontThatTheStockHolds) {
+    const std::vector<ui::FontStock::Font> stock = ui::FontStock::scale(ui::themeValues());
+    for (const int height : {20, 56, 76, 96, 200}) {
+        const ui::Item picture =
+            build(QString("Picture { width: 132; height: %1; glyph: 'storefront' }").arg(height).toUtf8());
+        const QQuickItem* glyph = picture.quickItem()->childItems().value(0)->childItems().constLast();
+        const QFont font = glyph->property("font").value<QFont>();
+        EXPECT_TRUE(std::ranges::any_of(stock, [&](const ui::FontStock::Font& held) { return held.font == font; }))
+            << height << " " << qPrintable(font.toString());
+    }
 }
 
 // The dots stand on a ring as large as the spinner, clockwise from the top and from faint to full, and follow a new

@@ -1,11 +1,25 @@
 #include "toolkit/font_stock.h"
 
+#include "platform/frame_clock.h"
 #include "toolkit/theme_values.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QtGui/private/qfont_p.h>
 
+#include <algorithm>
+
 namespace tavo::ui {
+namespace {
+
+/// About a millisecond of work: a character that no engine has measured costs a glyph loaded from the face.
+constexpr qsizetype charactersATurn = 32;
+/// While a tween runs, a turn waits for a pause between its frames.
+constexpr std::chrono::milliseconds busyWait(50);
+
+} // namespace
 
 QFont themeFont(const QString& family, int size, bool bold) {
     QFont font;
@@ -26,10 +40,36 @@ std::vector<FontStock::Font> FontStock::scale(const ThemeValues& theme) {
     return fonts;
 }
 
-FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme) : fonts_(scale(theme)) {
+QString FontStock::charactersOf(const QString& templateText) {
+    QString characters;
+    bool quoted = false;
+    for (const QChar c : templateText) {
+        if (c == '"' || c == '\n')
+            quoted = c == '"' && !quoted;
+        else if (quoted && c.isPrint() && !c.isSurrogate() && !characters.contains(c))
+            characters += c;
+    }
+    return characters;
+}
+
+FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates)
+    : fonts_(scale(theme)), folder_(templates) {
     turn_.setInterval(0);
-    connect(&turn_, &QTimer::timeout, this, &FontStock::setUpNext);
+    connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { turn_.start(); }, Qt::SingleShotConnection);
+}
+
+void FontStock::turn() {
+    const bool busy = FrameClock::instance().busy();
+    turn_.setInterval(busy ? busyWait : std::chrono::milliseconds(0));
+    if (busy)
+        return;
+    switch (phase_) {
+    case Phase::Fonts: return setUpNext();
+    case Phase::Texts: return readNext();
+    case Phase::Measures: return measureNext();
+    case Phase::Done: return turn_.stop();
+    }
 }
 
 // A text has an engine for its Latin letters, digits and signs and one for its Chinese; the two share the face at
@@ -41,8 +81,43 @@ void FontStock::setUpNext() {
     font->engineForScript(QChar::Script_Common);
     if (next.chinese)
         font->engineForScript(QChar::Script_Han);
-    if (++next_ == fonts_.size())
-        turn_.stop();
+    if (++next_ < fonts_.size())
+        return;
+    for (QDirIterator file(folder_, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        templates_ += file.next();
+    phase_ = Phase::Texts;
+}
+
+void FontStock::readNext() {
+    if (!templates_.isEmpty()) {
+        QFile file(templates_.takeLast());
+        if (file.open(QIODevice::ReadOnly))
+            characters_ += charactersOf(QString::fromUtf8(file.readAll()));
+        return;
+    }
+    for (char c = ' '; c <= '~'; ++c)
+        characters_ += QLatin1Char(c);
+    std::ranges::sort(characters_);
+    characters_.erase(std::ranges::unique(characters_).begin(), characters_.end());
+    phase_ = Phase::Measures;
+}
+
+// Laid out as a text lays its characters out, each in the engine of its script.
+void FontStock::measureNext() {
+    while (font_ < fonts_.size() && !fonts_[font_].chinese)
+        ++font_;
+    if (font_ == fonts_.size()) {
+        phase_ = Phase::Done;
+        characters_.clear();
+        characters_.squeeze();
+        return;
+    }
+    QFontMetricsF(fonts_[font_].font).horizontalAdvance(characters_.mid(from_, charactersATurn));
+    from_ += charactersATurn;
+    if (from_ >= characters_.size()) {
+        from_ = 0;
+        ++font_;
+    }
 }
 
 } // namespace tavo::ui

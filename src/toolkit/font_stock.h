@@ -1,11 +1,13 @@
-// The fonts of the theme's type scale, set up ahead and kept for the window's life. Setting up a font engine costs
-// about as much as making fifty labels, most of it in asking the system how to draw that face at that size. A page
-// that was the first to show a size or a weight paid for it as it opened, and paid again some seconds after it had
-// closed, since the font cache lets go of the engines that no text holds.
+// The fonts of the theme's type scale, set up ahead and kept for the window's life, with the widths of the characters
+// of the app's own texts. Setting up a font engine costs about as much as making fifty labels, most of it in asking
+// the system how to draw that face at that size, and measuring a character costs each engine that shows it a glyph
+// loaded from the face. A page that was the first to show a size, a weight or a character paid for it as it opened,
+// and paid again some seconds after it had closed, since the font cache lets go of the engines that no text holds.
 #pragma once
 
 #include <QFont>
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <vector>
@@ -21,12 +23,16 @@ QFont themeFont(const QString& family, int size, bool bold = false);
 
 class FontStock : public QObject {
 public:
-    /// Starts once the window has drawn its first frame, so that the start waits for none of it, and sets up one font
-    /// at each turn of the event loop, so that no frame waits for more than one.
-    FontStock(QQuickWindow& window, const ThemeValues& theme);
+    /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
+    /// part at each turn of the event loop where no frame is awaited, so that no frame waits for more than that: it
+    /// sets up one font, reads one template, or measures a few characters in one font. `templates` is the folder of
+    /// the texts whose characters are measured.
+    FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo");
 
     /// Whether every font is set up.
     bool complete() const { return next_ == fonts_.size(); }
+    /// Whether the characters of every template are measured in every font of the text's family, too.
+    bool measured() const { return phase_ == Phase::Done; }
 
     struct Font {
         QFont font;
@@ -37,11 +43,25 @@ public:
     /// regular and bold, and the icons' family at the sizes in between.
     static std::vector<Font> scale(const ThemeValues& theme);
 
+    /// The characters that the quoted texts of a template hold, with the printable ASCII ones, each once.
+    static QString charactersOf(const QString& templateText);
+
 private:
+    enum class Phase { Fonts, Texts, Measures, Done };
+
+    void turn();
     void setUpNext();
+    void readNext();
+    void measureNext();
 
     std::vector<Font> fonts_;
     std::size_t next_ = 0;
+    Phase phase_ = Phase::Fonts;
+    QString folder_;
+    QStringList templates_;
+    QString characters_;
+    std::size_t font_ = 0;
+    qsizetype from_ = 0;
     QTimer turn_;
 };
 

@@ -2,8 +2,12 @@
 #include "toolkit/font_stock.h"
 #include "toolkit/theme_values.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qfont_p.h>
 
@@ -54,6 +58,55 @@ TEST_F(Stage, TheThemesFontsWaitForTheWindowsFirstFrame) {
     EXPECT_FALSE(stock.complete());
     other.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); }));
+}
+
+TEST(FontStock, MeasuresTheCharactersOfTheQuotedTexts) {
+    const struct {
+        const char* qml;
+        const char* characters;
+    } cases[] = {
+        {R"(Label { text: "全部 2"; objectName: "全部" })", "全部 2"},
+        {"// 注释 \"开\n合", "开"},
+        {R"(Icon { name: "search" } // 搜索)", "search"},
+        {"Item {}", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::FontStock::charactersOf(QString::fromUtf8(c.qml)), QString::fromUtf8(c.characters)) << c.qml;
+}
+
+/// The main thread's time for laying `text` out in `font`.
+qint64 layOut(const QFont& font, const QString& text) {
+    QElapsedTimer time;
+    time.start();
+    QFontMetricsF(font).horizontalAdvance(text);
+    return time.nsecsElapsed();
+}
+
+// A page that is the first to show a character of the app's texts finds it measured in the theme's fonts.
+TEST_F(Stage, TheTemplatesCharactersAreMeasuredAheadInEachFontOfTheText) {
+    const QString text =
+        "婚宴致辞司仪主持典礼花艺布置灯光音响摄像跟拍化妆造型伴娘伴郎喜糖请柬签到迎宾甜品香槟塔舞台背景"
+        "烟花彩排誓词戒指交换父母致谢敬酒答谢合影留念餐桌座位酒水饮料蛋糕切分抛捧花游戏互动";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("页"));
+    QFile file(folder.filePath("页/样.qml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("Item { Label { text: \"" + text + "\" } }").toUtf8());
+    file.close();
+
+    QQuickWindow other;
+    const ui::FontStock stock(other, ui::themeValues(), folder.path());
+    other.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
+
+    // Against a size outside the stock, whose engine is set up but has measured none of them.
+    const ui::ThemeValues& theme = ui::themeValues();
+    const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
+    layOut(outside, "0 零");
+    const qint64 unmeasured = layOut(outside, text);
+    for (const QFont& font : {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.tiny, true),
+                              ui::themeFont(theme.family, theme.tabTitle + 2, true)})
+        EXPECT_LT(layOut(font, text) * 4, unmeasured) << qPrintable(font.toString());
 }
 
 } // namespace

@@ -52,6 +52,42 @@ QString FontStock::charactersOf(const QString& templateText) {
     return characters;
 }
 
+QString FontStock::distinctCharacters(const QString& text) {
+    std::vector<bool> seen(0x10000);
+    for (const QChar c : text)
+        seen[c.unicode()] = true;
+    QString characters;
+    for (char16_t c = ' '; c != 0xffff; ++c) {
+        if (seen[c] && QChar(c).isPrint() && !QChar(c).isSurrogate())
+            characters += QChar(c);
+    }
+    return characters;
+}
+
+void FontStock::measureAlso(const QString& characters) {
+    QString given = characters;
+    std::ranges::sort(given);
+    QString added;
+    std::ranges::set_difference(given, known_, std::back_inserter(added));
+    added.erase(std::ranges::unique(added).begin(), added.end());
+    if (added.isEmpty())
+        return;
+    QString known;
+    std::ranges::set_union(known_, added, std::back_inserter(known));
+    known_ = known;
+    waiting_ += added;
+    if (phase_ == Phase::Done)
+        startPass();
+}
+
+void FontStock::startPass() {
+    characters_ = std::exchange(waiting_, {});
+    font_ = 0;
+    from_ = 0;
+    phase_ = Phase::Measures;
+    turn_.start();
+}
+
 FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates)
     : fonts_(scale(theme)), folder_(templates) {
     turn_.setInterval(0);
@@ -95,11 +131,16 @@ void FontStock::readNext() {
             characters_ += charactersOf(QString::fromUtf8(file.readAll()));
         return;
     }
+    QString characters;
     for (char c = ' '; c <= '~'; ++c)
-        characters_ += QLatin1Char(c);
-    std::ranges::sort(characters_);
-    characters_.erase(std::ranges::unique(characters_).begin(), characters_.end());
-    phase_ = Phase::Measures;
+        characters += QLatin1Char(c);
+    characters += std::exchange(characters_, {});
+    // The templates' characters go first, and those given meanwhile after them.
+    const QString given = std::exchange(waiting_, {});
+    known_.clear();
+    measureAlso(characters);
+    measureAlso(given);
+    startPass();
 }
 
 // Laid out as a text lays its characters out, each in the engine of its script.
@@ -107,6 +148,8 @@ void FontStock::measureNext() {
     while (font_ < fonts_.size() && !fonts_[font_].chinese)
         ++font_;
     if (font_ == fonts_.size()) {
+        if (!waiting_.isEmpty())
+            return startPass();
         phase_ = Phase::Done;
         characters_.clear();
         characters_.squeeze();

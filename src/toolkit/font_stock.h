@@ -31,8 +31,12 @@ public:
 
     /// Whether every font is set up.
     bool complete() const { return next_ == fonts_.size(); }
-    /// Whether the characters of every template are measured in every font of the text's family, too.
+    /// Whether the characters of every template, and those given to `measureAlso`, are measured in every font of
+    /// the text's family, too.
     bool measured() const { return phase_ == Phase::Done; }
+
+    /// Measures these characters as well, those of them that were not measured before, once the templates' are.
+    void measureAlso(const QString& characters);
 
     struct Font {
         QFont font;
@@ -43,8 +47,10 @@ public:
     /// regular and bold, and the icons' family at the sizes in between.
     static std::vector<Font> scale(const ThemeValues& theme);
 
-    /// The characters that the quoted texts of a template hold, with the printable ASCII ones, each once.
+    /// The characters that the quoted texts of a template hold, each once.
     static QString charactersOf(const QString& templateText);
+    /// The printable characters of a text, each once and in order. Any thread may call it.
+    static QString distinctCharacters(const QString& text);
 
 private:
     enum class Phase { Fonts, Texts, Measures, Done };
@@ -53,13 +59,16 @@ private:
     void setUpNext();
     void readNext();
     void measureNext();
+    void startPass();
 
     std::vector<Font> fonts_;
     std::size_t next_ = 0;
     Phase phase_ = Phase::Fonts;
     QString folder_;
     QStringList templates_;
-    QString characters_;
+    QString characters_; ///< Those that the current pass measures.
+    QString known_;      ///< Those measured or queued, in order.
+    QString waiting_;    ///< Those that the next pass measures.
     std::size_t font_ = 0;
     qsizetype from_ = 0;
     QTimer turn_;

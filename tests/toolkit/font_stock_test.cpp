@@ -82,31 +82,43 @@ qint64 layOut(const QFont& font, const QString& text) {
     return time.nsecsElapsed();
 }
 
-// A page that is the first to show a character of the app's texts finds it measured in the theme's fonts.
-TEST_F(Stage, TheTemplatesCharactersAreMeasuredAheadInEachFontOfTheText) {
-    const QString text =
-        "婚宴致辞司仪主持典礼花艺布置灯光音响摄像跟拍化妆造型伴娘伴郎喜糖请柬签到迎宾甜品香槟塔舞台背景"
-        "烟花彩排誓词戒指交换父母致谢敬酒答谢合影留念餐桌座位酒水饮料蛋糕切分抛捧花游戏互动";
+TEST(FontStock, GivesEachPrintableCharacterOnceInOrder) {
+    EXPECT_EQ(ui::FontStock::distinctCharacters(QString::fromUtf8("婚礼 b\ta婚\n礼")), QString::fromUtf8(" ab婚礼"));
+}
+
+// A page that is the first to show a character of the app's texts, or of those that the app gives the stock, finds it
+// measured in the theme's fonts: before the stock has read the templates, and after it has measured them.
+TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFontOfTheText) {
+    const QString templates = "婚宴致辞司仪主持典礼花艺布置灯光音响摄像跟拍化妆造型伴娘伴郎喜糖请柬签到迎宾甜品香槟塔";
+    const QString early = "舞台背景烟花彩排誓词戒指交换父母致谢敬酒答谢合影留念餐桌座位";
+    const QString late = "酒水饮料蛋糕切分抛捧游戏互动鲜果拼盘冷菜热炒汤羹主食茶歇";
     const QTemporaryDir folder;
     ASSERT_TRUE(QDir(folder.path()).mkpath("页"));
     QFile file(folder.filePath("页/样.qml"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(("Item { Label { text: \"" + text + "\" } }").toUtf8());
+    file.write(("Item { Label { text: \"" + templates + "\" } }").toUtf8());
     file.close();
 
     QQuickWindow other;
-    const ui::FontStock stock(other, ui::themeValues(), folder.path());
+    ui::FontStock stock(other, ui::themeValues(), folder.path());
+    stock.measureAlso(early);
     other.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
+    stock.measureAlso(late + early);
+    EXPECT_FALSE(stock.measured());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
 
     // Against a size outside the stock, whose engine is set up but has measured none of them.
     const ui::ThemeValues& theme = ui::themeValues();
     const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
     layOut(outside, "0 零");
-    const qint64 unmeasured = layOut(outside, text);
-    for (const QFont& font : {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.tiny, true),
-                              ui::themeFont(theme.family, theme.tabTitle + 2, true)})
-        EXPECT_LT(layOut(font, text) * 4, unmeasured) << qPrintable(font.toString());
+    for (const QString& text : {templates, early, late}) {
+        const qint64 unmeasured = layOut(outside, text);
+        for (const QFont& font :
+             {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.tiny, true),
+              ui::themeFont(theme.family, theme.tabTitle + 2, true)})
+            EXPECT_LT(layOut(font, text) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "toolkit/theme_values.h"
 
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QQuickWindow>
@@ -18,6 +19,8 @@ namespace {
 constexpr qsizetype charactersATurn = 32;
 /// While a tween runs, a turn waits for a pause between its frames.
 constexpr std::chrono::milliseconds busyWait(50);
+/// How long after an input the turns wait: what a tap opens has drawn its frames by then.
+constexpr qint64 inputPause = 1000;
 
 } // namespace
 
@@ -93,10 +96,17 @@ FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QStri
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { turn_.start(); }, Qt::SingleShotConnection);
+    window.installEventFilter(this);
+}
+
+bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->isPointerEvent() || event->type() == QEvent::KeyPress)
+        sinceInput_.start();
+    return false;
 }
 
 void FontStock::turn() {
-    const bool busy = FrameClock::instance().busy();
+    const bool busy = FrameClock::instance().busy() || (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause);
     turn_.setInterval(busy ? busyWait : std::chrono::milliseconds(0));
     if (busy)
         return;

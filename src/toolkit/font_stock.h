@@ -5,6 +5,7 @@
 // and paid again some seconds after it had closed, since the font cache lets go of the engines that no text holds.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
 #include <QStringList>
@@ -24,9 +25,9 @@ QFont themeFont(const QString& family, int size, bool bold = false);
 class FontStock : public QObject {
 public:
     /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
-    /// part at each turn of the event loop where no frame is awaited, so that no frame waits for more than that: it
-    /// sets up one font, reads one template, or measures a few characters in one font. `templates` is the folder of
-    /// the texts whose characters are measured.
+    /// part at each turn of the event loop where no frame is awaited and no input came to the window for a second, so
+    /// that neither a tween nor a page that a tap opens waits for it: it sets up one font, reads one template, or
+    /// measures a few characters in one font. `templates` is the folder of the texts whose characters are measured.
     FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo");
 
     /// Whether every font is set up.
@@ -52,6 +53,9 @@ public:
     /// The printable characters of a text, each once and in order. Any thread may call it.
     static QString distinctCharacters(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class Phase { Fonts, Texts, Measures, Done };
 
@@ -72,6 +76,7 @@ private:
     std::size_t font_ = 0;
     qsizetype from_ = 0;
     QTimer turn_;
+    QElapsedTimer sinceInput_;
 };
 
 } // namespace tavo::ui

@@ -2,6 +2,7 @@
 #include "toolkit/font_stock.h"
 #include "toolkit/theme_values.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
@@ -119,6 +120,21 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
               ui::themeFont(theme.family, theme.tabTitle + 2, true)})
             EXPECT_LT(layOut(font, text) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
     }
+}
+
+// What a tap opens does not wait for it, nor does the next tap.
+TEST_F(Stage, TheStockWaitsWhileInputComes) {
+    QQuickWindow other;
+    const ui::FontStock stock(other, ui::themeValues());
+    other.resize(100, 100);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    for (const QDeadlineTimer taps(2500); !taps.hasExpired();) {
+        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::qWait(200);
+    }
+    EXPECT_FALSE(stock.complete());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); }));
 }
 
 } // namespace

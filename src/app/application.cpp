@@ -17,37 +17,21 @@
 namespace tavo {
 namespace {
 
-/// The characters of a reply, with those that its JSON writes as `\uXXXX`.
-QString charactersOf(const QString& reply) {
-    std::vector<bool> escaped(0x10000);
-    const QStringView text(reply);
-    for (qsizetype at = text.indexOf(u"\\u"); at >= 0 && at + 6 <= text.size(); at = text.indexOf(u"\\u", at + 2)) {
-        bool hex = false;
-        const ushort code = text.mid(at + 2, 4).toUShort(&hex, 16);
-        escaped[code] = escaped[code] || hex;
-    }
-    QString characters = ui::FontStock::distinctCharacters(reply);
-    for (char16_t code = 0; code != 0xffff; ++code) {
-        if (escaped[code])
-            characters += QChar(code);
-    }
-    return characters;
-}
-
 Task<> measureCharactersOf(QString reply) {
-    const QString characters = co_await onWorker([reply] { return charactersOf(reply); });
+    const QString characters = co_await onWorker([reply] { return ui::FontStock::charactersOfJson(reply); });
     ui::Window::instance().fonts().measureAlso(characters);
 }
 
 /// The names, tags and titles of the enterprise's records come with the replies of the load that follows a login.
 /// Their characters are measured while the app rests, as the templates' are, so that the first page to show one
-/// does not measure it in each of its fonts; the replies of later requests are left alone, since measuring their
+/// does not measure it in each of its fonts. The replies are watched from the load's start to its end only: those of
+/// the login page, of later requests and of the reloads after a reconnection are left alone, since measuring their
 /// characters would fall in the opening of the page that asked for them.
 void measureWhatTheLoadBrings() {
-    功能相关::watchReplies([](const QString& reply) {
-        if (StartUpLoad::instance && !StartUpLoad::instance->done())
-            appLifetime().start(measureCharactersOf(reply));
+    StartUpLoad::instance->loadAfterLogin.listen(appLifetime(), [] {
+        功能相关::watchReplies([](const QString& reply) { appLifetime().start(measureCharactersOf(reply)); });
     });
+    StartUpLoad::instance->loaded.listen(appLifetime(), [] { 功能相关::watchReplies({}); });
 }
 
 } // namespace

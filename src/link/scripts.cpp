@@ -18,6 +18,10 @@ void watchReplies(ReplyHandler watcher) {
     replyWatcher() = std::move(watcher);
 }
 
+bool watchingReplies() {
+    return bool(replyWatcher());
+}
+
 Task<QString> 访问Php(QString 不需要服务器的地址, Form 添加键值, ReplyHandler 完成任务, int 超时秒数) {
     const QString address = scriptAddress(不需要服务器的地址);
     try {

@@ -23,6 +23,8 @@ Task<QString> 访问Php(QString 不需要服务器的地址, Form 添加键值 =
 
 /// Hands every reply's text to `watcher` too, before its caller reads it; an empty one stops.
 void watchReplies(ReplyHandler watcher);
+/// Whether a watcher is set.
+bool watchingReplies();
 
 /// The full address of a script, for those who post to it themselves.
 QString scriptAddress(const QString& path);

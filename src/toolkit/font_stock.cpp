@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtGui/private/qfont_p.h>
 
 #include <algorithm>
@@ -17,8 +18,11 @@ namespace {
 
 /// About a millisecond of work: a character that no engine has measured costs a glyph loaded from the face.
 constexpr qsizetype charactersATurn = 32;
-/// While a tween runs, a turn waits for a pause between its frames.
+/// While the window draws, a turn waits for a pause between its frames.
 constexpr std::chrono::milliseconds busyWait(50);
+/// A window that drew a frame within this many of its intervals is drawing: a tween, a flick's momentum or a
+/// spinner asks for the next one, and the turn would delay it.
+constexpr int framesDrawing = 2;
 /// How long after an input the turns wait: what a tap opens has drawn its frames by then.
 constexpr qint64 inputPause = 1000;
 
@@ -34,9 +38,12 @@ QFont themeFont(const QString& family, int size, bool bold) {
 
 std::vector<FontStock::Font> FontStock::scale(const ThemeValues& theme) {
     std::vector<Font> fonts;
+    // Between the small and the body: the size that most rows' values and the buttons in them set.
+    const auto regular = {theme.tiny, theme.small, theme.small + 1, theme.body};
+    const auto bold = {theme.small, theme.body, theme.cardTitle, theme.pageTitle};
     for (int size = theme.tiny - 2; size <= theme.tabTitle + 2; ++size) {
-        fonts.push_back({themeFont(theme.family, size), true});
-        fonts.push_back({themeFont(theme.family, size, true), true});
+        fonts.push_back({themeFont(theme.family, size), true, std::ranges::count(regular, size) != 0});
+        fonts.push_back({themeFont(theme.family, size, true), true, std::ranges::count(bold, size) != 0});
     }
     for (int size = theme.tiny; size <= theme.tabTitle + 2; ++size)
         fonts.push_back({themeFont(theme.iconFamily, size), false});
@@ -53,6 +60,23 @@ QString FontStock::charactersOf(const QString& templateText) {
             characters += c;
     }
     return characters;
+}
+
+QString FontStock::charactersOfJson(const QString& json) {
+    QString escaped;
+    const QStringView text(json);
+    for (qsizetype at = text.indexOf(u"\\u"); at >= 0 && at + 6 <= text.size(); at = text.indexOf(u"\\u", at + 2)) {
+        qsizetype backslashes = 1;
+        while (at - backslashes >= 0 && text[at - backslashes] == '\\')
+            ++backslashes;
+        bool hex = false;
+        const ushort code = text.mid(at + 2, 4).toUShort(&hex, 16);
+        // An even number of backslashes writes one, and the `u` after it is a letter. Surrogates are left out as
+        // they are in the text itself.
+        if (hex && backslashes % 2 == 1)
+            escaped += QChar(code);
+    }
+    return distinctCharacters(json + escaped);
 }
 
 QString FontStock::distinctCharacters(const QString& text) {
@@ -95,18 +119,23 @@ FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QStri
     : fonts_(scale(theme)), folder_(templates) {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
+    const double rate = window.screen() ? window.screen()->refreshRate() : 60;
+    frameInterval_ = std::chrono::milliseconds(int(1000 / (rate > 0 ? rate : 60)) + 1);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { turn_.start(); }, Qt::SingleShotConnection);
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { sinceFrame_.start(); });
     window.installEventFilter(this);
 }
 
 bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->isPointerEvent() || event->type() == QEvent::KeyPress)
+    if (event->isPointerEvent() || event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         sinceInput_.start();
     return false;
 }
 
 void FontStock::turn() {
-    const bool busy = FrameClock::instance().busy() || (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause);
+    const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
+    const bool busy =
+        drawing || FrameClock::instance().busy() || (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause);
     turn_.setInterval(busy ? busyWait : std::chrono::milliseconds(0));
     if (busy)
         return;
@@ -155,7 +184,7 @@ void FontStock::readNext() {
 
 // Laid out as a text lays its characters out, each in the engine of its script.
 void FontStock::measureNext() {
-    while (font_ < fonts_.size() && !fonts_[font_].chinese)
+    while (font_ < fonts_.size() && !fonts_[font_].measured)
         ++font_;
     if (font_ == fonts_.size()) {
         if (!waiting_.isEmpty())

@@ -25,15 +25,16 @@ QFont themeFont(const QString& family, int size, bool bold = false);
 class FontStock : public QObject {
 public:
     /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
-    /// part at each turn of the event loop where no frame is awaited and no input came to the window for a second, so
-    /// that neither a tween nor a page that a tap opens waits for it: it sets up one font, reads one template, or
-    /// measures a few characters in one font. `templates` is the folder of the texts whose characters are measured.
+    /// part at each turn of the event loop where the window has drawn no frame for a while and no input came to it for
+    /// a second, so that neither a tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads
+    /// one template, or measures a few characters in one font. `templates` is the folder of the texts whose characters
+    /// are measured.
     FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo");
 
     /// Whether every font is set up.
     bool complete() const { return next_ == fonts_.size(); }
-    /// Whether the characters of every template, and those given to `measureAlso`, are measured in every font of
-    /// the text's family, too.
+    /// Whether the characters of every template, and those given to `measureAlso`, are measured in the fonts that
+    /// show most of the app's texts, too.
     bool measured() const { return phase_ == Phase::Done; }
 
     /// Measures these characters as well, those of them that were not measured before, once the templates' are.
@@ -41,17 +42,22 @@ public:
 
     struct Font {
         QFont font;
-        bool chinese; ///< Whether it shows Chinese, as the text's family does and the icons' does not.
+        bool chinese;          ///< Whether it shows Chinese, as the text's family does and the icons' does not.
+        bool measured = false; ///< Whether the app's characters are measured in it ahead.
     };
 
     /// The text's family at every whole size from two below the smallest of the theme to two above its largest,
-    /// regular and bold, and the icons' family at the sizes in between.
+    /// regular and bold, and the icons' family at the sizes in between. The characters are measured in the sizes of
+    /// the secondary texts, the buttons' and the body, regular, and in those of the chips, the body, the cards' and
+    /// the pages' titles, bold: the others show a few words each, and a character costs every font that measures it.
     static std::vector<Font> scale(const ThemeValues& theme);
 
     /// The characters that the quoted texts of a template hold, each once.
     static QString charactersOf(const QString& templateText);
     /// The printable characters of a text, each once and in order. Any thread may call it.
     static QString distinctCharacters(const QString& text);
+    /// Those of a JSON text, with those that it writes as `\uXXXX`. Any thread may call it.
+    static QString charactersOfJson(const QString& json);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +83,8 @@ private:
     qsizetype from_ = 0;
     QTimer turn_;
     QElapsedTimer sinceInput_;
+    QElapsedTimer sinceFrame_;
+    std::chrono::milliseconds frameInterval_;
 };
 
 } // namespace tavo::ui

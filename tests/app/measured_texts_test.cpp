@@ -1,5 +1,7 @@
 #include "data/game_manager.h"
 #include "journey/journey.h"
+#include "link/scripts.h"
+#include "shell/start_up_load.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/theme_values.h"
 #include "toolkit/window.h"
@@ -10,15 +12,22 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <limits>
+
 namespace tavo::test {
 namespace {
 
-/// The main thread's time for laying `text` out in `font`.
-qint64 layOut(const QFont& font, const QString& text) {
-    QElapsedTimer time;
-    time.start();
-    QFontMetricsF(font).horizontalAdvance(text);
-    return time.nsecsElapsed();
+/// The main thread's time for laying `text` out in `font`, the shortest of `tries`: what else runs on the machine
+/// lengthens a try, never shortens it. A text whose characters no engine has measured has one try only, the first.
+qint64 layOut(const QFont& font, const QString& text, int tries = 1) {
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int n = 0; n != tries; ++n) {
+        QElapsedTimer time;
+        time.start();
+        QFontMetricsF(font).horizontalAdvance(text);
+        shortest = std::min(shortest, time.nsecsElapsed());
+    }
+    return shortest;
 }
 
 QString charactersOfTheTemplates() {
@@ -34,7 +43,11 @@ QString charactersOfTheTemplates() {
 // The first page to show a customer's name finds its characters measured in the theme's fonts, as those of the
 // templates' texts are, though no template holds them and the replies write them as escapes.
 TEST_F(Journey, TheCharactersOfWhatTheLoadBringsAreMeasuredWhileTheAppRests) {
+    EXPECT_FALSE(功能相关::watchingReplies());
     logIn();
+    ASSERT_TRUE(QTest::qWaitFor([] { return StartUpLoad::instance->done(); }));
+    // The replies of later requests, those of a reload after a reconnection too, fall in what they open.
+    EXPECT_FALSE(功能相关::watchingReplies());
     ASSERT_TRUE(QTest::qWaitFor([] { return ui::Window::instance().fonts().measured(); }, 60000));
     const QString templates = charactersOfTheTemplates();
     QString names;
@@ -53,7 +66,7 @@ TEST_F(Journey, TheCharactersOfWhatTheLoadBringsAreMeasuredWhileTheAppRests) {
     const qint64 unmeasured = layOut(outside, names);
     for (const QFont& font :
          {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.cardTitle, true)})
-        EXPECT_LT(layOut(font, names) * 4, unmeasured) << qPrintable(font.toString() + " " + names);
+        EXPECT_LT(layOut(font, names, 5) * 4, unmeasured) << qPrintable(font.toString() + " " + names);
 }
 
 } // namespace

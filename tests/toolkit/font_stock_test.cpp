@@ -6,11 +6,15 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qfont_p.h>
+
+#include <functional>
+#include <limits>
 
 namespace tavo::test {
 namespace {
@@ -75,16 +79,34 @@ TEST(FontStock, MeasuresTheCharactersOfTheQuotedTexts) {
         EXPECT_EQ(ui::FontStock::charactersOf(QString::fromUtf8(c.qml)), QString::fromUtf8(c.characters)) << c.qml;
 }
 
-/// The main thread's time for laying `text` out in `font`.
-qint64 layOut(const QFont& font, const QString& text) {
-    QElapsedTimer time;
-    time.start();
-    QFontMetricsF(font).horizontalAdvance(text);
-    return time.nsecsElapsed();
+/// The main thread's time for laying `text` out in `font`, the shortest of `tries`: what else runs on the machine
+/// lengthens a try, never shortens it. A text whose characters no engine has measured has one try only, the first.
+qint64 layOut(const QFont& font, const QString& text, int tries = 1) {
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int n = 0; n != tries; ++n) {
+        QElapsedTimer time;
+        time.start();
+        QFontMetricsF(font).horizontalAdvance(text);
+        shortest = std::min(shortest, time.nsecsElapsed());
+    }
+    return shortest;
 }
 
 TEST(FontStock, GivesEachPrintableCharacterOnceInOrder) {
     EXPECT_EQ(ui::FontStock::distinctCharacters(QString::fromUtf8("婚礼 b\ta婚\n礼")), QString::fromUtf8(" ab婚礼"));
+    const struct {
+        const char* json;
+        const char* characters;
+    } replies[] = {
+        {R"({'名':'\u5a5a\u793c'})", R"('3579:\acu{}名婚礼)"},
+        // Control characters, a surrogate pair (left out, as in the text itself) and an escaped backslash before a `u`.
+        {R"(["\u0007\u000a\ud83d\ude00\\u5a5a"])", R"("03578[\]adeu)"},
+        {R"("\u5a5")", R"("5\au)"},
+    };
+    for (const auto& reply : replies) {
+        EXPECT_EQ(ui::FontStock::charactersOfJson(QString::fromUtf8(reply.json)), QString::fromUtf8(reply.characters))
+            << reply.json;
+    }
 }
 
 // A page that is the first to show a character of the app's texts, or of those that the app gives the stock, finds it
@@ -116,25 +138,43 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     for (const QString& text : {templates, early, late}) {
         const qint64 unmeasured = layOut(outside, text);
         for (const QFont& font :
-             {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.tiny, true),
-              ui::themeFont(theme.family, theme.tabTitle + 2, true)})
-            EXPECT_LT(layOut(font, text) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
+             {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.small, true),
+              ui::themeFont(theme.family, theme.pageTitle, true)})
+            EXPECT_LT(layOut(font, text, 5) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
     }
 }
 
-// What a tap opens does not wait for it, nor does the next tap.
-TEST_F(Stage, TheStockWaitsWhileInputComes) {
-    QQuickWindow other;
-    const ui::FontStock stock(other, ui::themeValues());
-    other.resize(100, 100);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    for (const QDeadlineTimer taps(2500); !taps.hasExpired();) {
-        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::qWait(200);
+// What a tap opens does not wait for it, nor does the next tap, nor typing through an input method, nor a window
+// that keeps drawing: a flick's momentum or a spinner asks for frames that the app's own tweens know nothing of.
+TEST_F(Stage, TheStockWaitsWhileInputComesOrTheWindowDraws) {
+    const struct {
+        const char* what;
+        std::function<void(QQuickWindow&)> act;
+        int every;
+    } kinds[] = {
+        {"taps", [](QQuickWindow& window) { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10)); }, 200},
+        {"typing",
+         [](QQuickWindow& window) {
+             QInputMethodEvent typed;
+             typed.setCommitString("婚");
+             QCoreApplication::sendEvent(&window, &typed);
+         },
+         200},
+        {"frames", [](QQuickWindow& window) { window.update(); }, 5},
+    };
+    for (const auto& kind : kinds) {
+        QQuickWindow other;
+        const ui::FontStock stock(other, ui::themeValues());
+        other.resize(100, 100);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        for (const QDeadlineTimer busy(2500); !busy.hasExpired();) {
+            kind.act(other);
+            QTest::qWait(kind.every);
+        }
+        EXPECT_FALSE(stock.complete()) << kind.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); })) << kind.what;
     }
-    EXPECT_FALSE(stock.complete());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); }));
 }
 
 } // namespace

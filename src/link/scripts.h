@@ -21,6 +21,11 @@ namespace 功能相关 {
 /// through `Php传输任务流`.
 Task<QString> 访问Php(QString 不需要服务器的地址, Form 添加键值 = {}, ReplyHandler 完成任务 = {}, int 超时秒数 = 8);
 
+/// Hands every reply's text to `watcher` too, before its caller reads it; an empty one stops.
+void watchReplies(ReplyHandler watcher);
+/// Whether a watcher is set.
+bool watchingReplies();
+
 /// The full address of a script, for those who post to it themselves.
 QString scriptAddress(const QString& path);
 

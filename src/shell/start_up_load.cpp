@@ -34,6 +34,7 @@ void StartUpLoad::登录成功() {
     企业版信息::小程序LOGO = {};
     企业版信息::小程序分享封面图 = {};
     企业版信息::小程序顶部图 = {};
+    loadAfterLogin();
     lifetime_.start(加载saveInfo内容());
 }
 

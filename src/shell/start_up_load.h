@@ -26,6 +26,8 @@ public:
     bool done() const { return loadedOnce_ && !加载saveinfo中; }
     /// Raised after each load that succeeds.
     Event<> loaded;
+    /// Raised as a login begins its load, which ends with `loaded`; the reloads after a reconnection raise it not.
+    Event<> loadAfterLogin;
 
 private:
     Task<> attempt();

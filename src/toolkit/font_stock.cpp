@@ -1,11 +1,32 @@
 #include "toolkit/font_stock.h"
 
+#include "platform/frame_clock.h"
 #include "toolkit/theme_values.h"
 
+#include <QDirIterator>
+#include <QEvent>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtGui/private/qfont_p.h>
 
+#include <algorithm>
+
 namespace tavo::ui {
+namespace {
+
+/// About a millisecond of work: a character that no engine has measured costs a glyph loaded from the face.
+constexpr qsizetype charactersATurn = 32;
+/// While the window draws, a turn waits for a pause between its frames.
+constexpr std::chrono::milliseconds busyWait(50);
+/// A window that drew a frame within this many of its intervals is drawing: a tween, a flick's momentum or a
+/// spinner asks for the next one, and the turn would delay it.
+constexpr int framesDrawing = 2;
+/// How long after an input the turns wait: what a tap opens has drawn its frames by then.
+constexpr qint64 inputPause = 1000;
+
+} // namespace
 
 QFont themeFont(const QString& family, int size, bool bold) {
     QFont font;
@@ -17,19 +38,113 @@ QFont themeFont(const QString& family, int size, bool bold) {
 
 std::vector<FontStock::Font> FontStock::scale(const ThemeValues& theme) {
     std::vector<Font> fonts;
+    // Between the small and the body: the size that most rows' values and the buttons in them set.
+    const auto regular = {theme.tiny, theme.small, theme.small + 1, theme.body};
+    const auto bold = {theme.small, theme.body, theme.cardTitle, theme.pageTitle};
     for (int size = theme.tiny - 2; size <= theme.tabTitle + 2; ++size) {
-        fonts.push_back({themeFont(theme.family, size), true});
-        fonts.push_back({themeFont(theme.family, size, true), true});
+        fonts.push_back({themeFont(theme.family, size), true, std::ranges::count(regular, size) != 0});
+        fonts.push_back({themeFont(theme.family, size, true), true, std::ranges::count(bold, size) != 0});
     }
     for (int size = theme.tiny; size <= theme.tabTitle + 2; ++size)
         fonts.push_back({themeFont(theme.iconFamily, size), false});
     return fonts;
 }
 
-FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme) : fonts_(scale(theme)) {
+QString FontStock::charactersOf(const QString& templateText) {
+    QString characters;
+    bool quoted = false;
+    for (const QChar c : templateText) {
+        if (c == '"' || c == '\n')
+            quoted = c == '"' && !quoted;
+        else if (quoted && c.isPrint() && !c.isSurrogate() && !characters.contains(c))
+            characters += c;
+    }
+    return characters;
+}
+
+QString FontStock::charactersOfJson(const QString& json) {
+    QString escaped;
+    const QStringView text(json);
+    for (qsizetype at = text.indexOf(u"\\u"); at >= 0 && at + 6 <= text.size(); at = text.indexOf(u"\\u", at + 2)) {
+        qsizetype backslashes = 1;
+        while (at - backslashes >= 0 && text[at - backslashes] == '\\')
+            ++backslashes;
+        bool hex = false;
+        const ushort code = text.mid(at + 2, 4).toUShort(&hex, 16);
+        // An even number of backslashes writes one, and the `u` after it is a letter. Surrogates are left out as
+        // they are in the text itself.
+        if (hex && backslashes % 2 == 1)
+            escaped += QChar(code);
+    }
+    return distinctCharacters(json + escaped);
+}
+
+QString FontStock::distinctCharacters(const QString& text) {
+    std::vector<bool> seen(0x10000);
+    for (const QChar c : text)
+        seen[c.unicode()] = true;
+    QString characters;
+    for (char16_t c = ' '; c != 0xffff; ++c) {
+        if (seen[c] && QChar(c).isPrint() && !QChar(c).isSurrogate())
+            characters += QChar(c);
+    }
+    return characters;
+}
+
+void FontStock::measureAlso(const QString& characters) {
+    QString given = characters;
+    std::ranges::sort(given);
+    QString added;
+    std::ranges::set_difference(given, known_, std::back_inserter(added));
+    added.erase(std::ranges::unique(added).begin(), added.end());
+    if (added.isEmpty())
+        return;
+    QString known;
+    std::ranges::set_union(known_, added, std::back_inserter(known));
+    known_ = known;
+    waiting_ += added;
+    if (phase_ == Phase::Done)
+        startPass();
+}
+
+void FontStock::startPass() {
+    characters_ = std::exchange(waiting_, {});
+    font_ = 0;
+    from_ = 0;
+    phase_ = Phase::Measures;
+    turn_.start();
+}
+
+FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates)
+    : fonts_(scale(theme)), folder_(templates) {
     turn_.setInterval(0);
-    connect(&turn_, &QTimer::timeout, this, &FontStock::setUpNext);
+    connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
+    const double rate = window.screen() ? window.screen()->refreshRate() : 60;
+    frameInterval_ = std::chrono::milliseconds(int(1000 / (rate > 0 ? rate : 60)) + 1);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { turn_.start(); }, Qt::SingleShotConnection);
+    connect(&window, &QQuickWindow::frameSwapped, this, [this] { sinceFrame_.start(); });
+    window.installEventFilter(this);
+}
+
+bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->isPointerEvent() || event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
+        sinceInput_.start();
+    return false;
+}
+
+void FontStock::turn() {
+    const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
+    const bool busy =
+        drawing || FrameClock::instance().busy() || (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause);
+    turn_.setInterval(busy ? busyWait : std::chrono::milliseconds(0));
+    if (busy)
+        return;
+    switch (phase_) {
+    case Phase::Fonts: return setUpNext();
+    case Phase::Texts: return readNext();
+    case Phase::Measures: return measureNext();
+    case Phase::Done: return turn_.stop();
+    }
 }
 
 // A text has an engine for its Latin letters, digits and signs and one for its Chinese; the two share the face at
@@ -41,8 +156,50 @@ void FontStock::setUpNext() {
     font->engineForScript(QChar::Script_Common);
     if (next.chinese)
         font->engineForScript(QChar::Script_Han);
-    if (++next_ == fonts_.size())
-        turn_.stop();
+    if (++next_ < fonts_.size())
+        return;
+    for (QDirIterator file(folder_, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        templates_ += file.next();
+    phase_ = Phase::Texts;
+}
+
+void FontStock::readNext() {
+    if (!templates_.isEmpty()) {
+        QFile file(templates_.takeLast());
+        if (file.open(QIODevice::ReadOnly))
+            characters_ += charactersOf(QString::fromUtf8(file.readAll()));
+        return;
+    }
+    QString characters;
+    for (char c = ' '; c <= '~'; ++c)
+        characters += QLatin1Char(c);
+    characters += std::exchange(characters_, {});
+    // The templates' characters go first, and those given meanwhile after them.
+    const QString given = std::exchange(waiting_, {});
+    known_.clear();
+    measureAlso(characters);
+    measureAlso(given);
+    startPass();
+}
+
+// Laid out as a text lays its characters out, each in the engine of its script.
+void FontStock::measureNext() {
+    while (font_ < fonts_.size() && !fonts_[font_].measured)
+        ++font_;
+    if (font_ == fonts_.size()) {
+        if (!waiting_.isEmpty())
+            return startPass();
+        phase_ = Phase::Done;
+        characters_.clear();
+        characters_.squeeze();
+        return;
+    }
+    QFontMetricsF(fonts_[font_].font).horizontalAdvance(characters_.mid(from_, charactersATurn));
+    from_ += charactersATurn;
+    if (from_ >= characters_.size()) {
+        from_ = 0;
+        ++font_;
+    }
 }
 
 } // namespace tavo::ui

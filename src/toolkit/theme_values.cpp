@@ -31,6 +31,7 @@ void readTheme(const QObject& theme) {
         .small = theme.property("small").toInt(),
         .tiny = theme.property("tiny").toInt(),
         .cardTitle = theme.property("cardTitle").toInt(),
+        .pageTitle = theme.property("pageTitle").toInt(),
         .tabTitle = theme.property("tabTitle").toInt(),
         .disabledOpacity = theme.property("disabledOpacity").toDouble(),
         .touch = theme.property("touch").toDouble(),

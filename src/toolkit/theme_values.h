@@ -23,6 +23,7 @@ struct ThemeValues {
     int small = 13;
     int tiny = 12;
     int cardTitle = 16;
+    int pageTitle = 17;
     int tabTitle = 22;
     double disabledOpacity = 1;
     double touch = 44;

@@ -52,6 +52,7 @@ public:
     QQmlEngine& engine() const { return *engine_; }
     GestureRouter& gestures() const { return *gestures_; }
     const FontStock& fonts() const { return *fonts_; }
+    FontStock& fonts() { return *fonts_; }
     /// The hidden parent of destroyed objects until they are deleted.
     QQuickItem* discarded() const { return discarded_; }
 

@@ -2,10 +2,19 @@
 #include "toolkit/font_stock.h"
 #include "toolkit/theme_values.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qfont_p.h>
+
+#include <functional>
+#include <limits>
 
 namespace tavo::test {
 namespace {
@@ -54,6 +63,118 @@ TEST_F(Stage, TheThemesFontsWaitForTheWindowsFirstFrame) {
     EXPECT_FALSE(stock.complete());
     other.show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); }));
+}
+
+TEST(FontStock, MeasuresTheCharactersOfTheQuotedTexts) {
+    const struct {
+        const char* qml;
+        const char* characters;
+    } cases[] = {
+        {R"(Label { text: "全部 2"; objectName: "全部" })", "全部 2"},
+        {"// 注释 \"开\n合", "开"},
+        {R"(Icon { name: "search" } // 搜索)", "search"},
+        {"Item {}", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::FontStock::charactersOf(QString::fromUtf8(c.qml)), QString::fromUtf8(c.characters)) << c.qml;
+}
+
+/// The main thread's time for laying `text` out in `font`, the shortest of `tries`: what else runs on the machine
+/// lengthens a try, never shortens it. A text whose characters no engine has measured has one try only, the first.
+qint64 layOut(const QFont& font, const QString& text, int tries = 1) {
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int n = 0; n != tries; ++n) {
+        QElapsedTimer time;
+        time.start();
+        QFontMetricsF(font).horizontalAdvance(text);
+        shortest = std::min(shortest, time.nsecsElapsed());
+    }
+    return shortest;
+}
+
+TEST(FontStock, GivesEachPrintableCharacterOnceInOrder) {
+    EXPECT_EQ(ui::FontStock::distinctCharacters(QString::fromUtf8("婚礼 b\ta婚\n礼")), QString::fromUtf8(" ab婚礼"));
+    const struct {
+        const char* json;
+        const char* characters;
+    } replies[] = {
+        {R"({'名':'\u5a5a\u793c'})", R"('3579:\acu{}名婚礼)"},
+        // Control characters, a surrogate pair (left out, as in the text itself) and an escaped backslash before a `u`.
+        {R"(["\u0007\u000a\ud83d\ude00\\u5a5a"])", R"("03578[\]adeu)"},
+        {R"("\u5a5")", R"("5\au)"},
+    };
+    for (const auto& reply : replies) {
+        EXPECT_EQ(ui::FontStock::charactersOfJson(QString::fromUtf8(reply.json)), QString::fromUtf8(reply.characters))
+            << reply.json;
+    }
+}
+
+// A page that is the first to show a character of the app's texts, or of those that the app gives the stock, finds it
+// measured in the theme's fonts: before the stock has read the templates, and after it has measured them.
+TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFontOfTheText) {
+    const QString templates = "婚宴致辞司仪主持典礼花艺布置灯光音响摄像跟拍化妆造型伴娘伴郎喜糖请柬签到迎宾甜品香槟塔";
+    const QString early = "舞台背景烟花彩排誓词戒指交换父母致谢敬酒答谢合影留念餐桌座位";
+    const QString late = "酒水饮料蛋糕切分抛捧游戏互动鲜果拼盘冷菜热炒汤羹主食茶歇";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath("页"));
+    QFile file(folder.filePath("页/样.qml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("Item { Label { text: \"" + templates + "\" } }").toUtf8());
+    file.close();
+
+    QQuickWindow other;
+    ui::FontStock stock(other, ui::themeValues(), folder.path());
+    stock.measureAlso(early);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
+    stock.measureAlso(late + early);
+    EXPECT_FALSE(stock.measured());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
+
+    // Against a size outside the stock, whose engine is set up but has measured none of them.
+    const ui::ThemeValues& theme = ui::themeValues();
+    const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
+    layOut(outside, "0 零");
+    for (const QString& text : {templates, early, late}) {
+        const qint64 unmeasured = layOut(outside, text);
+        for (const QFont& font :
+             {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.small, true),
+              ui::themeFont(theme.family, theme.pageTitle, true)})
+            EXPECT_LT(layOut(font, text, 5) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
+    }
+}
+
+// What a tap opens does not wait for it, nor does the next tap, nor typing through an input method, nor a window
+// that keeps drawing: a flick's momentum or a spinner asks for frames that the app's own tweens know nothing of.
+TEST_F(Stage, TheStockWaitsWhileInputComesOrTheWindowDraws) {
+    const struct {
+        const char* what;
+        std::function<void(QQuickWindow&)> act;
+        int every;
+    } kinds[] = {
+        {"taps", [](QQuickWindow& window) { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10)); }, 200},
+        {"typing",
+         [](QQuickWindow& window) {
+             QInputMethodEvent typed;
+             typed.setCommitString("婚");
+             QCoreApplication::sendEvent(&window, &typed);
+         },
+         200},
+        {"frames", [](QQuickWindow& window) { window.update(); }, 5},
+    };
+    for (const auto& kind : kinds) {
+        QQuickWindow other;
+        const ui::FontStock stock(other, ui::themeValues());
+        other.resize(100, 100);
+        other.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        for (const QDeadlineTimer busy(2500); !busy.hasExpired();) {
+            kind.act(other);
+            QTest::qWait(kind.every);
+        }
+        EXPECT_FALSE(stock.complete()) << kind.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); })) << kind.what;
+    }
 }
 
 } // namespace

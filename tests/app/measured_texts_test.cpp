@@ -1,0 +1,73 @@
+#include "data/game_manager.h"
+#include "journey/journey.h"
+#include "link/scripts.h"
+#include "shell/start_up_load.h"
+#include "toolkit/font_stock.h"
+#include "toolkit/theme_values.h"
+#include "toolkit/window.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTest>
+
+#include <limits>
+
+namespace tavo::test {
+namespace {
+
+/// The main thread's time for laying `text` out in `font`, the shortest of `tries`: what else runs on the machine
+/// lengthens a try, never shortens it. A text whose characters no engine has measured has one try only, the first.
+qint64 layOut(const QFont& font, const QString& text, int tries = 1) {
+    qint64 shortest = std::numeric_limits<qint64>::max();
+    for (int n = 0; n != tries; ++n) {
+        QElapsedTimer time;
+        time.start();
+        QFontMetricsF(font).horizontalAdvance(text);
+        shortest = std::min(shortest, time.nsecsElapsed());
+    }
+    return shortest;
+}
+
+QString charactersOfTheTemplates() {
+    QString characters;
+    for (QDirIterator file(":/Tavo", {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        QFile qml(file.next());
+        if (qml.open(QIODevice::ReadOnly))
+            characters += ui::FontStock::charactersOf(QString::fromUtf8(qml.readAll()));
+    }
+    return characters;
+}
+
+// The first page to show a customer's name finds its characters measured in the theme's fonts, as those of the
+// templates' texts are, though no template holds them and the replies write them as escapes.
+TEST_F(Journey, TheCharactersOfWhatTheLoadBringsAreMeasuredWhileTheAppRests) {
+    EXPECT_FALSE(功能相关::watchingReplies());
+    logIn();
+    ASSERT_TRUE(QTest::qWaitFor([] { return StartUpLoad::instance->done(); }));
+    // The replies of later requests, those of a reload after a reconnection too, fall in what they open.
+    EXPECT_FALSE(功能相关::watchingReplies());
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::Window::instance().fonts().measured(); }, 60000));
+    const QString templates = charactersOfTheTemplates();
+    QString names;
+    for (const auto& schedule : saveInfo().总档期) {
+        const auto [first, second] = schedule->根据表单类型获取2个主要人名();
+        for (const QChar c : first + second) {
+            if (c.script() == QChar::Script_Han && !templates.contains(c) && !names.contains(c) && names.size() < 30)
+                names += c;
+        }
+    }
+    ASSERT_GE(names.size(), 10);
+
+    const ui::ThemeValues& theme = ui::themeValues();
+    const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
+    layOut(outside, "0 零");
+    const qint64 unmeasured = layOut(outside, names);
+    for (const QFont& font :
+         {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.cardTitle, true)})
+        EXPECT_LT(layOut(font, names, 5) * 4, unmeasured) << qPrintable(font.toString() + " " + names);
+}
+
+} // namespace
+} // namespace tavo::test

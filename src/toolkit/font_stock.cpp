@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtGui/private/qfont_p.h>
@@ -94,9 +95,9 @@ QString FontStock::distinctCharacters(const QString& text) {
 void FontStock::measureAlso(const QString& characters) {
     QString given = characters;
     std::ranges::sort(given);
+    given.erase(std::ranges::unique(given).begin(), given.end());
     QString added;
     std::ranges::set_difference(given, known_, std::back_inserter(added));
-    added.erase(std::ranges::unique(added).begin(), added.end());
     if (added.isEmpty())
         return;
     QString known;
@@ -123,7 +124,8 @@ FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QStri
     frameInterval_ = std::chrono::milliseconds(int(1000 / (rate > 0 ? rate : 60)) + 1);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { turn_.start(); }, Qt::SingleShotConnection);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] { sinceFrame_.start(); });
-    window.installEventFilter(this);
+    // An input method speaks to the focused item, not to its window, so the application's events are watched.
+    qApp->installEventFilter(this);
 }
 
 bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
@@ -133,6 +135,8 @@ bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 void FontStock::turn() {
+    if (phase_ == Phase::Done)
+        return turn_.stop();
     const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
     const bool busy =
         drawing || FrameClock::instance().busy() || (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause);
@@ -143,7 +147,7 @@ void FontStock::turn() {
     case Phase::Fonts: return setUpNext();
     case Phase::Texts: return readNext();
     case Phase::Measures: return measureNext();
-    case Phase::Done: return turn_.stop();
+    case Phase::Done: break;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTemporaryDir>
@@ -127,6 +128,8 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     stock.measureAlso(early);
     other.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
+    stock.measureAlso(early + early);
+    EXPECT_TRUE(stock.measured());
     stock.measureAlso(late + early);
     EXPECT_FALSE(stock.measured());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
@@ -155,9 +158,10 @@ TEST_F(Stage, TheStockWaitsWhileInputComesOrTheWindowDraws) {
         {"taps", [](QQuickWindow& window) { QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(10, 10)); }, 200},
         {"typing",
          [](QQuickWindow& window) {
+             // As an input method does: to the item that has the focus, not to its window.
              QInputMethodEvent typed;
              typed.setCommitString("婚");
-             QCoreApplication::sendEvent(&window, &typed);
+             QCoreApplication::sendEvent(window.contentItem(), &typed);
          },
          200},
         {"frames", [](QQuickWindow& window) { window.update(); }, 5},

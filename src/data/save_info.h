@@ -49,7 +49,8 @@ struct SaveInfo {
     }
 
     /// Whether one of the schedule's bill entries is an income: the same as `档期信息::是否收款`, without going through
-    /// the entries. It follows the list's changes, so an edit of an entry's kind ends with its `put`, as every edit does.
+    /// the entries. It follows the list's changes, so an edit of an entry's kind ends with its `put`, as every edit
+    /// does.
     bool receivedIncome(const 档期信息& schedule) const;
 
     /// Positions in `总档期`, the schedule saved last first and those saved at the same time in list order. Each call

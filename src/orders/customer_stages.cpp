@@ -89,9 +89,10 @@ std::vector<StageTab> completed(DateTime M) {
 } // namespace
 
 const QStringList& stageTitles(客户类型 stage) {
-    static const QStringList titles[] = {
-        {"全部", "近30天新增", "90天内办事"}, {"全部", "本月签单", "本月待执行"}, {"全部", "设计中", "已完成"},
-        {"全部", "本月完成"}};
+    static const QStringList titles[] = {{"全部", "近30天新增", "90天内办事"},
+                                         {"全部", "本月签单", "本月待执行"},
+                                         {"全部", "设计中", "已完成"},
+                                         {"全部", "本月完成"}};
     return titles[static_cast<int>(stage)];
 }
 

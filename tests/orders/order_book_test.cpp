@@ -358,7 +358,8 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
         };
         QStringList rows;
         List<档期信息> all;
-        std::ranges::copy_if(saveInfo().总档期.all(), std::back_inserter(all), [&](const auto& d) { return keeps(*d); });
+        std::ranges::copy_if(saveInfo().总档期.all(), std::back_inserter(all),
+                             [&](const auto& d) { return keeps(*d); });
         std::ranges::stable_sort(all, std::greater(), [](const auto& d) { return d->档期最后查看时间; });
         for (const auto& d : all)
             rows += d->信息表.新郎;
@@ -371,9 +372,9 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
             rows += d->信息表.新郎;
         return rows.join(' ');
     };
-    const auto order = [](const char* groom) { return *std::ranges::find(saveInfo().总档期.all(), groom, [](auto& d) {
-        return d->信息表.新郎;
-    }); };
+    const auto order = [](const char* groom) {
+        return *std::ranges::find(saveInfo().总档期.all(), groom, [](auto& d) { return d->信息表.新郎; });
+    };
     const auto billOf = [](const char* groom) {
         const auto& bills = saveInfo().总账单流水.all();
         return *std::ranges::find_if(bills, [&](const auto& bill) { return bill->标题名字().startsWith(groom); });
@@ -393,7 +394,8 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
         {"paid", [&] { addBill(*order("a"), Kind::收入, 5); }},
         {"an expense", [&] { addBill(*order("b"), Kind::支出, 5); }},
         {"a bill removed", [&] { saveInfo().总账单流水.remove(billOf("c")->code()); }},
-        {"a bill edited into an income", [&] {
+        {"a bill edited into an income",
+         [&] {
              const auto bill = billOf("d");
              bill->流水的类型 = Kind::收入;
              saveInfo().总账单流水.put(bill);
@@ -404,17 +406,20 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
         {"dated earlier", [&] { order("e")->档期办事日期 = M.addDays(-400); }},
         {"its design done", [&] { order("a")->设计图.设计图进度(已完成); }},
         {"deleted", [&] { saveInfo().总档期.remove(order("b")->code()); }},
-        {"replaced by live sync", [&] {
+        {"replaced by live sync",
+         [&] {
              const auto synced = std::make_shared<档期信息>(*order("c"));
              synced->档期最后查看时间 = M.addDays(-30);
              saveInfo().总档期.put(synced);
          }},
-        {"reloaded in another order", [&] {
+        {"reloaded in another order",
+         [&] {
              List<档期信息> reloaded = saveInfo().总档期.all();
              std::ranges::reverse(reloaded);
              saveInfo().总档期 = reloaded;
          }},
-        {"after a new login", [&] {
+        {"after a new login",
+         [&] {
              saveInfo() = {};
              fill();
              std::swap(order("a")->档期最后查看时间, order("e")->档期最后查看时间);

@@ -69,9 +69,10 @@ std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& sch
     return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);
 }
 
-bool SaveInfo::receivedIncome(const 档期信息& schedule) const {
+const SaveInfo::BillsSummary& SaveInfo::billsSummaryOf(const 档期信息& schedule) const {
+    static const BillsSummary none;
     const auto group = billGroupOf(schedule);
-    return group && groupsWithIncome_[*group];
+    return group ? groupSummaries_[*group] : none;
 }
 
 std::span<const std::uint32_t> SaveInfo::byLastSaved() const {
@@ -107,7 +108,7 @@ void SaveInfo::groupBills() const {
     const auto count = static_cast<std::uint32_t>(总账单流水.size());
     std::vector<std::uint32_t> groupOf(count, none);
     groupLinks_.clear();
-    groupsWithIncome_.clear();
+    groupSummaries_.clear();
     billGroups_.reset(总档期.size()); // Most entries name a schedule that is listed.
     // The entries and their links lie scattered over memory: those a little ahead are fetched meanwhile.
     constexpr std::uint32_t ahead = 16;
@@ -125,10 +126,11 @@ void SaveInfo::groupBills() const {
             billGroups_.insert(link, fresh, [this](std::uint32_t group) -> const QString& { return linkOf(group); });
         if (groupOf[position] == fresh) {
             groupLinks_.push_back(&link);
-            groupsWithIncome_.push_back(false);
+            groupSummaries_.push_back({.earliest = bill.操作时间});
         }
-        if (bill.isIncome())
-            groupsWithIncome_[groupOf[position]] = true;
+        BillsSummary& summary = groupSummaries_[groupOf[position]];
+        summary.income = summary.income || bill.isIncome();
+        summary.earliest = std::min(summary.earliest, bill.操作时间);
     }
     groupStarts_.assign(groupLinks_.size() + 1, 0);
     for (const std::uint32_t group : groupOf) {

@@ -48,10 +48,13 @@ struct SaveInfo {
                });
     }
 
-    /// Whether one of the schedule's bill entries is an income: the same as `档期信息::是否收款`, without going through
-    /// the entries. It follows the list's changes, so an edit of an entry's kind ends with its `put`, as every edit
-    /// does.
-    bool receivedIncome(const 档期信息& schedule) const;
+    /// What the lists by stage ask of each schedule's bill entries, kept with their grouping: it follows the list's
+    /// changes, so an edit of an entry's kind or time ends with its `put`, as every edit does.
+    struct BillsSummary {
+        bool income = false;                 ///< The same as `档期信息::是否收款`.
+        DateTime earliest = DateTime::min(); ///< The same as `档期信息::获取第一次收款时间`.
+    };
+    const BillsSummary& billsSummaryOf(const 档期信息& schedule) const;
 
     /// Positions in `总档期`, the schedule saved last first and those saved at the same time in list order. Each call
     /// checks the order kept from the last one against the schedules' times and sorts anew only where it fails, so
@@ -89,7 +92,7 @@ private:
     mutable std::vector<const QString*> groupLinks_;
     mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
     mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
-    mutable std::vector<bool> groupsWithIncome_;
+    mutable std::vector<BillsSummary> groupSummaries_;
     mutable std::optional<quint64> billsGroupedAt_;
     mutable quint64 grouping_ = 0;        ///< Tells this grouping from every other, of any list.
     static inline quint64 groupings_ = 0; ///< How many there have been.

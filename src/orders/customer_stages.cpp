@@ -42,7 +42,11 @@ Rows ordersWhere(auto keeps) {
 }
 
 bool paid(Order d) {
-    return saveInfo().receivedIncome(d);
+    return saveInfo().billsSummaryOf(d).income;
+}
+
+DateTime firstBillTime(Order d) {
+    return saveInfo().billsSummaryOf(d).earliest;
 }
 
 /// The first tab and those that take from its rows, each titled in turn.
@@ -67,7 +71,7 @@ std::vector<StageTab> prospects(DateTime M) {
 std::vector<StageTab> signedOrders(DateTime M) {
     const MonthOf month(M);
     return tabsOf(客户类型::已签单区, ordersWhere([](Order d) { return mayViewSchedule(d) && paid(d); }),
-                  {[&](Order d) { return month.holds(d.获取第一次收款时间()); },
+                  {[&](Order d) { return month.holds(firstBillTime(d)); },
                    [&](Order d) { return d.档期办事日期 > M && month.holds(d.档期办事日期); }});
 }
 

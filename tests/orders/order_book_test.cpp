@@ -345,30 +345,30 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
     const DateTime M = DateTime::today();
     using enum 设计图集::进度;
     using Kind = 账单流水::流水类型;
-    const auto plain = [&](客户类型 stage) {
-        const auto paid = [](const 档期信息& d) { return d.是否收款(); };
-        const auto keeps = [&](const 档期信息& d) {
-            switch (stage) {
-            case 客户类型::意向客户区: return !paid(d);
-            case 客户类型::已签单区: return paid(d);
-            case 客户类型::场布设计: return d.设计图.设计图进度() != 未开始;
-            case 客户类型::完成订单: return d.档期办事日期 < M && paid(d);
-            }
-            return false;
-        };
-        QStringList rows;
+    // Each stage's first tab, and the one tab that asks for the bills' times, by the plain rule.
+    const auto paid = [](const 档期信息& d) { return d.是否收款(); };
+    const auto thisMonth = [&](DateTime time) { return GameManager::比较_年月_是否相等(time, M); };
+    const std::tuple<客户类型, int, std::function<bool(const 档期信息&)>> lists[] = {
+        {客户类型::意向客户区, 0, [&](const 档期信息& d) { return !paid(d); }},
+        {客户类型::已签单区, 0, paid},
+        {客户类型::已签单区, 1, [&](const 档期信息& d) { return paid(d) && thisMonth(d.获取第一次收款时间()); }},
+        {客户类型::场布设计, 0, [](const 档期信息& d) { return d.设计图.设计图进度() != 未开始; }},
+        {客户类型::完成订单, 0, [&](const 档期信息& d) { return d.档期办事日期 < M && paid(d); }},
+    };
+    const auto plain = [](const auto& keeps) {
         List<档期信息> all;
         std::ranges::copy_if(saveInfo().总档期.all(), std::back_inserter(all),
                              [&](const auto& d) { return keeps(*d); });
         std::ranges::stable_sort(all, std::greater(), [](const auto& d) { return d->档期最后查看时间; });
+        QStringList rows;
         for (const auto& d : all)
             rows += d->信息表.新郎;
         return rows.join(' ');
     };
-    const auto listed = [&](客户类型 stage) {
+    const auto listed = [&](客户类型 stage, int tab) {
         QStringList rows;
         const std::vector<StageTab> tabs = stageTabs(stage, M);
-        for (const auto& d : tabs.front().rows)
+        for (const auto& d : tabs.at(tab).rows)
             rows += d->信息表.新郎;
         return rows.join(' ');
     };
@@ -384,6 +384,7 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
             listOrder(groom, M.addDays(-10)).档期最后查看时间 = M.addDays(-1); // All equal: kept in list order.
         order("b")->档期最后查看时间 = M;
         addBill(*order("c"), Kind::收入, 1);
+        addBill(*order("c"), Kind::支出, 1, M.addMonths(-2)); // Its first, in an earlier month.
         addBill(*order("d"), Kind::支出, 1);
         order("e")->设计图.设计图进度(设计中);
     };
@@ -398,6 +399,12 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
          [&] {
              const auto bill = billOf("d");
              bill->流水的类型 = Kind::收入;
+             saveInfo().总账单流水.put(bill);
+         }},
+        {"its first bill dated a month before",
+         [&] {
+             const auto bill = billOf("d");
+             bill->操作时间 = M.addMonths(-1);
              saveInfo().总账单流水.put(bill);
          }},
         {"a bill moved to another order", [&] { billOf("a")->所属档期码 = order("e")->code(); }},
@@ -427,8 +434,8 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
     };
     for (const auto& [change, make] : changes) {
         make();
-        for (const 客户类型 stage : {客户类型::意向客户区, 客户类型::已签单区, 客户类型::场布设计, 客户类型::完成订单})
-            EXPECT_EQ(listed(stage), plain(stage)) << change << ", stage " << static_cast<int>(stage);
+        for (const auto& [stage, tab, keeps] : lists)
+            EXPECT_EQ(listed(stage, tab), plain(keeps)) << change << ", stage " << int(stage) << ", tab " << tab;
     }
 }
 

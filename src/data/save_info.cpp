@@ -138,7 +138,6 @@ void SaveInfo::groupBills() const {
             ++groupStarts_[group + 1];
     }
     std::partial_sum(groupStarts_.begin(), groupStarts_.end(), groupStarts_.begin());
-
     std::vector<std::uint32_t> next(groupStarts_.begin(), groupStarts_.end() - 1);
     groupedBills_.resize(groupStarts_.back());
     for (std::uint32_t position = 0; position < count; ++position) {

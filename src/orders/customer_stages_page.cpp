@@ -44,9 +44,9 @@ private:
     /// Puts a tab for each title on the bar, and after the template's page for the first a loader for each other.
     static ui::Item withTabs(const ui::Item& bar, const ui::Item& pager, 客户类型 stage) {
         for (const ui::Item content = pager.find("Content"); const QString& title : stageTitles(stage)) {
-            const ui::Item tab = bar.stamp();
+            const ui::Toggle tab = bar.stamp();
             tab.setName(title);
-            tab.set("text", title);
+            tab.setText(title);
             if (std::ssize(content.children()) < std::ssize(bar.children()))
                 content.stamp();
         }

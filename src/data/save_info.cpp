@@ -35,6 +35,7 @@ void SaveInfo::indexVisits() const {
 void SaveInfo::prepareLookups() const {
     indexVisits();
     groupBills();
+    byLastSaved();
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {

@@ -61,8 +61,8 @@ struct SaveInfo {
     /// that listing them costs a sort once per change and not at every listing.
     std::span<const std::uint32_t> byLastSaved() const;
 
-    /// Brings the indexes behind `scheduleOf` and `eachBillOf` up to date, as a list has been fetched anew, so that
-    /// the first lookup after a load does not pay for them.
+    /// Brings the indexes behind `scheduleOf`, `eachBillOf`, `billsSummaryOf` and `byLastSaved` up to date, as a list
+    /// has been fetched anew, so that the first lookup after a load does not pay for them.
     void prepareLookups() const;
 
     /// The user's own schedules.

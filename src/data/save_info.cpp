@@ -35,6 +35,7 @@ void SaveInfo::indexVisits() const {
 void SaveInfo::prepareLookups() const {
     indexVisits();
     groupBills();
+    byLastSaved();
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
@@ -46,10 +47,10 @@ List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
     return bills;
 }
 
-std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& schedule) const {
+std::optional<std::uint32_t> SaveInfo::billGroupOf(const 档期信息& schedule) const {
     if (schedule.code().isEmpty()) {
         logError("找不到档期");
-        return {};
+        return std::nullopt;
     }
     groupBills();
     档期信息::BillsFound& found = schedule.billsFound_;
@@ -59,10 +60,42 @@ std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& sch
                  .group = billGroups_.find(schedule.code(),
                                            [this](std::uint32_t group) -> const QString& { return linkOf(group); })};
     }
-    const auto group = found.group;
+    return found.group;
+}
+
+std::span<const std::uint32_t> SaveInfo::billPositionsOf(const 档期信息& schedule) const {
+    const auto group = billGroupOf(schedule);
     if (!group)
         return {};
     return std::span(groupedBills_).subspan(groupStarts_[*group], groupStarts_[*group + 1] - groupStarts_[*group]);
+}
+
+const SaveInfo::BillsSummary& SaveInfo::billsSummaryOf(const 档期信息& schedule) const {
+    static const BillsSummary none;
+    const auto group = billGroupOf(schedule);
+    return group ? groupSummaries_[*group] : none;
+}
+
+std::span<const std::uint32_t> SaveInfo::byLastSaved() const {
+    const auto timeAt = [this](std::uint32_t position) -> const DateTime& {
+        return 总档期[position]->档期最后查看时间;
+    };
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+        return timeAt(a) > timeAt(b) || (timeAt(a) == timeAt(b) && a < b);
+    };
+    // Any permutation of the positions that passes is the one that a stable sort would give.
+    if (byLastSaved_.size() == 总档期.size() &&
+        std::ranges::adjacent_find(byLastSaved_, [&](auto a, auto b) { return !before(a, b); }) == byLastSaved_.end())
+        return byLastSaved_;
+    // Sorted by a copy of each time, so that the sort does not reach into the schedules at every comparison.
+    std::vector<std::pair<DateTime, std::uint32_t>> kept;
+    kept.reserve(总档期.size());
+    for (std::uint32_t position = 0; position < 总档期.size(); ++position)
+        kept.emplace_back(timeAt(position), position);
+    std::ranges::stable_sort(kept, std::greater(), &std::pair<DateTime, std::uint32_t>::first);
+    byLastSaved_.resize(kept.size());
+    std::ranges::transform(kept, byLastSaved_.begin(), &std::pair<DateTime, std::uint32_t>::second);
+    return byLastSaved_;
 }
 
 void SaveInfo::groupBills() const {
@@ -76,6 +109,7 @@ void SaveInfo::groupBills() const {
     const auto count = static_cast<std::uint32_t>(总账单流水.size());
     std::vector<std::uint32_t> groupOf(count, none);
     groupLinks_.clear();
+    groupSummaries_.clear();
     billGroups_.reset(总档期.size()); // Most entries name a schedule that is listed.
     // The entries and their links lie scattered over memory: those a little ahead are fetched meanwhile.
     constexpr std::uint32_t ahead = 16;
@@ -84,14 +118,20 @@ void SaveInfo::groupBills() const {
             __builtin_prefetch(总账单流水[position + ahead].get());
         if (position + ahead / 2 < count)
             __builtin_prefetch(总账单流水[position + ahead / 2]->所属档期码.constData());
-        const QString& link = 总账单流水[position]->所属档期码;
+        const 账单流水& bill = *总账单流水[position];
+        const QString& link = bill.所属档期码;
         if (link.isEmpty())
             continue;
         const auto fresh = static_cast<std::uint32_t>(groupLinks_.size());
         groupOf[position] =
             billGroups_.insert(link, fresh, [this](std::uint32_t group) -> const QString& { return linkOf(group); });
-        if (groupOf[position] == fresh)
+        if (groupOf[position] == fresh) {
             groupLinks_.push_back(&link);
+            groupSummaries_.push_back({.earliest = bill.操作时间});
+        }
+        BillsSummary& summary = groupSummaries_[groupOf[position]];
+        summary.income = summary.income || bill.isIncome();
+        summary.earliest = std::min(summary.earliest, bill.操作时间);
     }
     groupStarts_.assign(groupLinks_.size() + 1, 0);
     for (const std::uint32_t group : groupOf) {

@@ -48,8 +48,21 @@ struct SaveInfo {
                });
     }
 
-    /// Brings the indexes behind `scheduleOf` and `eachBillOf` up to date, as a list has been fetched anew, so that
-    /// the first lookup after a load does not pay for them.
+    /// What the lists by stage ask of each schedule's bill entries, kept with their grouping: it follows the list's
+    /// changes, so an edit of an entry's kind or time ends with its `put`, as every edit does.
+    struct BillsSummary {
+        bool income = false;                 ///< The same as `档期信息::是否收款`.
+        DateTime earliest = DateTime::min(); ///< The same as `档期信息::获取第一次收款时间`.
+    };
+    const BillsSummary& billsSummaryOf(const 档期信息& schedule) const;
+
+    /// Positions in `总档期`, the schedule saved last first and those saved at the same time in list order. Each call
+    /// checks the order kept from the last one against the schedules' times and sorts anew only where it fails, so
+    /// that listing them costs a sort once per change and not at every listing.
+    std::span<const std::uint32_t> byLastSaved() const;
+
+    /// Brings the indexes behind `scheduleOf`, `eachBillOf`, `billsSummaryOf` and `byLastSaved` up to date, as a list
+    /// has been fetched anew, so that the first lookup after a load does not pay for them.
     void prepareLookups() const;
 
     /// The user's own schedules.
@@ -64,6 +77,8 @@ struct SaveInfo {
 private:
     /// Positions in `总账单流水`; none for a schedule without a code.
     std::span<const std::uint32_t> billPositionsOf(const 档期信息& schedule) const;
+    /// The number of the schedule's group of bill entries, if it has one, with the grouping up to date.
+    std::optional<std::uint32_t> billGroupOf(const 档期信息& schedule) const;
     const QString& visitAt(std::uint32_t position) const { return 总档期[position]->浏览记录码; }
     const QString& linkOf(std::uint32_t group) const { return *groupLinks_[group]; }
     // Each brings its index up to date.
@@ -77,11 +92,13 @@ private:
     mutable std::vector<const QString*> groupLinks_;
     mutable std::vector<std::uint32_t> groupStarts_;  ///< Where each group begins in `groupedBills_`, and the end.
     mutable std::vector<std::uint32_t> groupedBills_; ///< Positions in `总账单流水`.
+    mutable std::vector<BillsSummary> groupSummaries_;
     mutable std::optional<quint64> billsGroupedAt_;
     mutable quint64 grouping_ = 0;        ///< Tells this grouping from every other, of any list.
     static inline quint64 groupings_ = 0; ///< How many there have been.
     mutable TextIndex schedulesByVisit_;  ///< Positions in `总档期`, of the first for each visit's code.
     mutable std::optional<quint64> visitsIndexedAt_;
+    mutable std::vector<std::uint32_t> byLastSaved_;
 };
 
 } // namespace tavo

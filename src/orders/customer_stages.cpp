@@ -1,6 +1,7 @@
 #include "orders/customer_stages.h"
 
 #include "data/game_manager.h"
+#include "data/save_info.h"
 #include "orders/schedule_access.h"
 
 namespace tavo {
@@ -22,61 +23,82 @@ private:
     DateTime first_, next_;
 };
 
-Rows where(const Rows& rows, auto keeps) {
+Rows where(const Rows& rows, const std::function<bool(Order)>& keeps) {
     Rows kept;
     std::ranges::copy_if(rows, std::back_inserter(kept), [&](const auto& row) { return keeps(*row); });
     return kept;
 }
 
-/// Sorted by a copy of each order's time, so that the sort neither reaches into the orders nor moves their pointers.
+/// In the order of every list: the store keeps the enterprise's orders so sorted, so a filter keeps that order.
 Rows ordersWhere(auto keeps) {
-    std::vector<std::pair<DateTime, const std::shared_ptr<档期信息>*>> kept;
-    for (const auto& order : saveInfo().总档期.all()) {
-        if (keeps(*order))
-            kept.emplace_back(order->档期最后查看时间, &order);
-    }
-    std::ranges::stable_sort(kept, std::greater(), [](const auto& entry) { return entry.first; });
+    const SaveInfo& store = saveInfo();
     Rows rows;
-    rows.reserve(kept.size());
-    for (const auto& [time, order] : kept)
-        rows.push_back(*order);
+    for (const std::uint32_t position : store.byLastSaved()) {
+        const auto& order = store.总档期[position];
+        if (keeps(*order))
+            rows.push_back(order);
+    }
     return rows;
+}
+
+bool paid(Order d) {
+    return saveInfo().billsSummaryOf(d).income;
+}
+
+DateTime firstBillTime(Order d) {
+    return saveInfo().billsSummaryOf(d).earliest;
+}
+
+/// The first tab and those that take from its rows, each titled in turn.
+std::vector<StageTab> tabsOf(客户类型 stage, Rows all, std::initializer_list<std::function<bool(Order)>> further) {
+    const QStringList& titles = stageTitles(stage);
+    std::vector<StageTab> tabs;
+    tabs.reserve(titles.size());
+    tabs.push_back({titles[0], {}});
+    for (const auto& keeps : further)
+        tabs.push_back({titles[std::ssize(tabs)], where(all, keeps)});
+    tabs.front().rows = std::move(all);
+    return tabs;
 }
 
 std::vector<StageTab> prospects(DateTime M) {
     const DateTime today = DateTime::today();
-    const Rows all = ordersWhere([](Order d) { return mayViewSchedule(d) && !d.是否收款(); });
-    return {
-        {"全部", all},
-        {"近30天新增", where(all, [&](Order d) { return M - d.档期创建时间 <= days(30); })},
-        {"90天内办事", where(all, [&](Order d) { return d.档期办事日期 > today && d.档期办事日期 - M <= days(90); })}};
+    return tabsOf(客户类型::意向客户区, ordersWhere([](Order d) { return mayViewSchedule(d) && !paid(d); }),
+                  {[&](Order d) { return M - d.档期创建时间 <= days(30); },
+                   [&](Order d) { return d.档期办事日期 > today && d.档期办事日期 - M <= days(90); }});
 }
 
 std::vector<StageTab> signedOrders(DateTime M) {
     const MonthOf month(M);
-    const Rows all = ordersWhere([](Order d) { return mayViewSchedule(d) && d.是否收款(); });
-    return {{"全部", all},
-            {"本月签单", where(all, [&](Order d) { return month.holds(d.获取第一次收款时间()); })},
-            {"本月待执行", where(all, [&](Order d) { return d.档期办事日期 > M && month.holds(d.档期办事日期); })}};
+    return tabsOf(客户类型::已签单区, ordersWhere([](Order d) { return mayViewSchedule(d) && paid(d); }),
+                  {[&](Order d) { return month.holds(firstBillTime(d)); },
+                   [&](Order d) { return d.档期办事日期 > M && month.holds(d.档期办事日期); }});
 }
 
 std::vector<StageTab> designs() {
     using enum 设计图集::进度;
-    const Rows all = ordersWhere([](Order d) { return mayViewSchedule(d) && d.设计图.设计图进度() != 未开始; });
-    return {{"全部", all},
-            {"设计中", where(all, [](Order d) { return d.设计图.设计图进度() == 设计中; })},
-            {"已完成", where(all, [](Order d) { return d.设计图.设计图进度() == 已完成; })}};
+    return tabsOf(客户类型::场布设计,
+                  ordersWhere([](Order d) { return mayViewSchedule(d) && d.设计图.设计图进度() != 未开始; }),
+                  {[](Order d) { return d.设计图.设计图进度() == 设计中; },
+                   [](Order d) { return d.设计图.设计图进度() == 已完成; }});
 }
 
 /// The first tab lists every member's orders; the cards mask them for the staff.
 std::vector<StageTab> completed(DateTime M) {
     const MonthOf month(M);
-    const Rows all = ordersWhere([&](Order d) { return d.档期办事日期 < M && d.是否收款(); });
-    return {{"全部", all},
-            {"本月完成", where(all, [&](Order d) { return mayViewSchedule(d) && month.holds(d.档期办事日期); })}};
+    return tabsOf(客户类型::完成订单, ordersWhere([&](Order d) { return d.档期办事日期 < M && paid(d); }),
+                  {[&](Order d) { return mayViewSchedule(d) && month.holds(d.档期办事日期); }});
 }
 
 } // namespace
+
+const QStringList& stageTitles(客户类型 stage) {
+    static const QStringList titles[] = {{"全部", "近30天新增", "90天内办事"},
+                                         {"全部", "本月签单", "本月待执行"},
+                                         {"全部", "设计中", "已完成"},
+                                         {"全部", "本月完成"}};
+    return titles[static_cast<int>(stage)];
+}
 
 std::vector<StageTab> stageTabs(客户类型 stage, DateTime M) {
     switch (stage) {

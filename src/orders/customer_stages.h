@@ -12,6 +12,9 @@ struct StageTab {
     List<档期信息> rows; ///< The one saved last comes first.
 };
 
+/// The titles of the stage's tabs, "全部" first.
+const QStringList& stageTitles(客户类型 stage);
+
 /// The stage's tabs as the user may see them, relative to the chosen date `M`.
 std::vector<StageTab> stageTabs(客户类型 stage, DateTime M);
 

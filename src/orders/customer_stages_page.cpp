@@ -10,10 +10,14 @@
 
 namespace tavo {
 
-/// One stage's tabs. They are made when the stage is first shown.
+/// One stage's tabs. They are made when the stage is first shown, and the list of each tab but the first when that
+/// tab is first shown.
 class 我的订单四个客户类型::Stage : public ui::Component {
 public:
-    Stage(const ui::Item& area, 客户类型 stage) : Component(area), stage_(stage) {}
+    Stage(const ui::Item& area, 客户类型 stage) : Component(area), stage_(stage) {
+        筛选list.resize(stageTitles(stage_).size());
+        tabs_.setCells<Card>(&筛选list);
+    }
 
     void 刷新当前页面(DateTime month) {
         刷新list(month);
@@ -32,18 +36,33 @@ private:
         List<档期信息> all;
     };
 
-    void 刷新list(DateTime month) {
-        for (std::size_t index = 0; StageTab & tab : stageTabs(stage_, month)) {
-            if (index == 筛选list.size())
-                tabs_.add(tab.title).setCells<订单卡片>(&筛选list.emplace_back());
-            筛选list[index++].all = std::move(tab.rows);
+    /// A card that reads the rows of its own tab.
+    struct Card final : 订单卡片 {
+        Card(const ui::Item& parent, std::deque<Rows>* tabs, int tab) : 订单卡片(parent, &tabs->at(tab)) {}
+    };
+
+    /// Puts a tab for each title on the bar, and after the template's page for the first a loader for each other.
+    static ui::Item withTabs(const ui::Item& bar, const ui::Item& pager, 客户类型 stage) {
+        for (const ui::Item content = pager.find("Content"); const QString& title : stageTitles(stage)) {
+            const ui::Toggle tab = bar.stamp();
+            tab.setName(title);
+            tab.setText(title);
+            if (std::ssize(content.children()) < std::ssize(bar.children()))
+                content.stamp();
         }
+        return bar;
+    }
+
+    void 刷新list(DateTime month) {
+        for (std::size_t index = 0; StageTab & tab : stageTabs(stage_, month))
+            筛选list[index++].all = std::move(tab.rows);
         tabs_.showCounts();
     }
 
     客户类型 stage_;
     std::deque<Rows> 筛选list;
-    TabbedLists tabs_{child("标题组"), child("滑动组件"), [this](int tab) { return std::ssize(筛选list[tab].all); }};
+    TabbedLists tabs_{withTabs(child("标题组"), child("滑动组件"), stage_), child("滑动组件"),
+                      [this](int tab) { return std::ssize(筛选list[tab].all); }};
 };
 
 我的订单四个客户类型::我的订单四个客户类型(int index) : UiBase("我的页面/我的订单/四个客户类型") {

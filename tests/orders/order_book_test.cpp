@@ -338,6 +338,107 @@ TEST_F(OrderBook, TheStageTabsHoldTheRightOrdersAtTheirBoundaries) {
     }
 }
 
+// Every change that may move an order between stages: the stages list what a plain filter and sort of all orders
+// would, whatever they have listed before.
+TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
+    logIn(demo::owner);
+    const DateTime M = DateTime::today();
+    using enum 设计图集::进度;
+    using Kind = 账单流水::流水类型;
+    // Each stage's first tab, and the one tab that asks for the bills' times, by the plain rule.
+    const auto paid = [](const 档期信息& d) { return d.是否收款(); };
+    const auto thisMonth = [&](DateTime time) { return GameManager::比较_年月_是否相等(time, M); };
+    const std::tuple<客户类型, int, std::function<bool(const 档期信息&)>> lists[] = {
+        {客户类型::意向客户区, 0, [&](const 档期信息& d) { return !paid(d); }},
+        {客户类型::已签单区, 0, paid},
+        {客户类型::已签单区, 1, [&](const 档期信息& d) { return paid(d) && thisMonth(d.获取第一次收款时间()); }},
+        {客户类型::场布设计, 0, [](const 档期信息& d) { return d.设计图.设计图进度() != 未开始; }},
+        {客户类型::完成订单, 0, [&](const 档期信息& d) { return d.档期办事日期 < M && paid(d); }},
+    };
+    const auto plain = [](const auto& keeps) {
+        List<档期信息> all;
+        std::ranges::copy_if(saveInfo().总档期.all(), std::back_inserter(all),
+                             [&](const auto& d) { return keeps(*d); });
+        std::ranges::stable_sort(all, std::greater(), [](const auto& d) { return d->档期最后查看时间; });
+        QStringList rows;
+        for (const auto& d : all)
+            rows += d->信息表.新郎;
+        return rows.join(' ');
+    };
+    const auto listed = [&](客户类型 stage, int tab) {
+        QStringList rows;
+        const std::vector<StageTab> tabs = stageTabs(stage, M);
+        for (const auto& d : tabs.at(tab).rows)
+            rows += d->信息表.新郎;
+        return rows.join(' ');
+    };
+    const auto order = [](const char* groom) {
+        return *std::ranges::find(saveInfo().总档期.all(), groom, [](auto& d) { return d->信息表.新郎; });
+    };
+    const auto billOf = [](const char* groom) {
+        const auto& bills = saveInfo().总账单流水.all();
+        return *std::ranges::find_if(bills, [&](const auto& bill) { return bill->标题名字().startsWith(groom); });
+    };
+    const auto fill = [&] {
+        for (const char* groom : {"a", "b", "c", "d", "e"})
+            listOrder(groom, M.addDays(-10)).档期最后查看时间 = M.addDays(-1); // All equal: kept in list order.
+        order("b")->档期最后查看时间 = M;
+        addBill(*order("c"), Kind::收入, 1);
+        addBill(*order("c"), Kind::支出, 1, M.addMonths(-2)); // Its first, in an earlier month.
+        addBill(*order("d"), Kind::支出, 1);
+        order("e")->设计图.设计图进度(设计中);
+    };
+    fill();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"as listed", [] {}},
+        {"paid", [&] { addBill(*order("a"), Kind::收入, 5); }},
+        {"an expense", [&] { addBill(*order("b"), Kind::支出, 5); }},
+        {"a bill removed", [&] { saveInfo().总账单流水.remove(billOf("c")->code()); }},
+        {"a bill edited into an income",
+         [&] {
+             const auto bill = billOf("d");
+             bill->流水的类型 = Kind::收入;
+             saveInfo().总账单流水.put(bill);
+         }},
+        {"its first bill dated a month before",
+         [&] {
+             const auto bill = billOf("d");
+             bill->操作时间 = M.addMonths(-1);
+             saveInfo().总账单流水.put(bill);
+         }},
+        {"a bill moved to another order", [&] { billOf("a")->所属档期码 = order("e")->code(); }},
+        {"saved, so first", [&] { order("d")->档期最后查看时间 = DateTime::now(); }},
+        {"saved at the same time as another", [&] { order("c")->档期最后查看时间 = order("b")->档期最后查看时间; }},
+        {"dated earlier", [&] { order("e")->档期办事日期 = M.addDays(-400); }},
+        {"its design done", [&] { order("a")->设计图.设计图进度(已完成); }},
+        {"deleted", [&] { saveInfo().总档期.remove(order("b")->code()); }},
+        {"replaced by live sync",
+         [&] {
+             const auto synced = std::make_shared<档期信息>(*order("c"));
+             synced->档期最后查看时间 = M.addDays(-30);
+             saveInfo().总档期.put(synced);
+         }},
+        {"reloaded in another order",
+         [&] {
+             List<档期信息> reloaded = saveInfo().总档期.all();
+             std::ranges::reverse(reloaded);
+             saveInfo().总档期 = reloaded;
+         }},
+        {"after a new login",
+         [&] {
+             saveInfo() = {};
+             fill();
+             std::swap(order("a")->档期最后查看时间, order("e")->档期最后查看时间);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        for (const auto& [stage, tab, keeps] : lists)
+            EXPECT_EQ(listed(stage, tab), plain(keeps)) << change << ", stage " << int(stage) << ", tab " << tab;
+    }
+}
+
 // A month runs from its first instant to the second before the next one; the last month of all runs to the end.
 TEST_F(OrderBook, TheSignedThisMonthTabEndsWhereTheMonthEnds) {
     logIn(demo::staff);
@@ -376,6 +477,32 @@ TEST_F(OrderBook, AStageMakesItsTabsOnlyOnceItIsShown) {
     user.tap("已签单");
     EXPECT_TRUE(user.sees("五月"));
     EXPECT_EQ(pagers(), 2);
+}
+
+// Most visits stay on a stage's first tab: the lists of the others are made as they are first shown, and then kept.
+TEST_F(OrderBook, AStageTabsListIsMadeWhenTheTabIsFirstShown) {
+    Device& user = logIn(demo::staff);
+    listOrder("五月", {2024, 5, 25}, 1);
+    const auto lists = [] {
+        std::vector<const QQuickItem*> found;
+        for (const QQuickItem* item : ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>()) {
+            if (item->property("emptyText").toString() == "这里还没有订单")
+                found.push_back(item);
+        }
+        return found;
+    };
+    openPage<我的订单四个客户类型>(1);
+    ASSERT_TRUE(user.sees("全部(1)"));
+    EXPECT_EQ(lists().size(), 1);
+    EXPECT_TRUE(user.sees("本月签单(1)"));
+
+    user.tap("本月签单");
+    EXPECT_TRUE(user.has("本月签单", "checked", true));
+    EXPECT_TRUE(user.sees("五月"));
+    ASSERT_EQ(lists().size(), 2);
+    const auto made = lists();
+    user.tap({"全部", "本月签单"});
+    EXPECT_EQ(lists(), made);
 }
 
 TEST_F(OrderBook, TheStageListsFollowTheirTabsAndTheChosenMonth) {

@@ -14,6 +14,13 @@ Page {
         implicitHeight: 38
         autoExclusive: true
     }
+    component Orders: List {
+        columns: Theme.tablet ? 2 : 1
+        topPadding: 8
+        bottomPadding: 84
+        emptyGlyph: "event_note"
+        emptyText: "这里还没有订单"
+    }
     component Stage: ColumnLayout {
         spacing: 0
 
@@ -26,13 +33,10 @@ Page {
         }
         Pager {
             objectName: "滑动组件"
-            delegate: List {
-                columns: Theme.tablet ? 2 : 1
-                topPadding: 8
-                bottomPadding: 84
-                emptyGlyph: "event_note"
-                emptyText: "这里还没有订单"
-            }
+            // The first tab's list is made with the stage, each other's when it is first shown.
+            delegate: Loader { active: false; sourceComponent: Orders {} }
+
+            Orders {}
         }
     }
 

@@ -425,6 +425,15 @@ TEST_F(OrderBook, TheStagesFollowEveryChangeOfTheOrdersAndTheirBills) {
              std::ranges::reverse(reloaded);
              saveInfo().总档期 = reloaded;
          }},
+        // Ties keep the list's order, which a kept order that is merely not rising does not prove.
+        {"saved a day after one listed before it",
+         [&] { order("a")->档期最后查看时间 = order("e")->档期最后查看时间.addDays(1); }},
+        {"then at the same time as that one", [&] { order("a")->档期最后查看时间 = order("e")->档期最后查看时间; }},
+        {"one deleted and one added, at the time of another",
+         [&] {
+             saveInfo().总档期.remove(order("e")->code());
+             listOrder("f", M.addDays(-10)).档期最后查看时间 = order("c")->档期最后查看时间;
+         }},
         {"after a new login",
          [&] {
              saveInfo() = {};

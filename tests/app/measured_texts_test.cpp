@@ -1,4 +1,5 @@
 #include "data/game_manager.h"
+#include "driver/layout_time.h"
 #include "journey/journey.h"
 #include "link/scripts.h"
 #include "shell/start_up_load.h"
@@ -7,28 +8,12 @@
 #include "toolkit/window.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QTest>
 
-#include <limits>
-
 namespace tavo::test {
 namespace {
-
-/// The main thread's time for laying `text` out in `font`, the shortest of `tries`: what else runs on the machine
-/// lengthens a try, never shortens it. A text whose characters no engine has measured has one try only, the first.
-qint64 layOut(const QFont& font, const QString& text, int tries = 1) {
-    qint64 shortest = std::numeric_limits<qint64>::max();
-    for (int n = 0; n != tries; ++n) {
-        QElapsedTimer time;
-        time.start();
-        QFontMetricsF(font).horizontalAdvance(text);
-        shortest = std::min(shortest, time.nsecsElapsed());
-    }
-    return shortest;
-}
 
 QString charactersOfTheTemplates() {
     QString characters;

@@ -14,8 +14,6 @@
 namespace tavo::test {
 namespace {
 
-using PageStack = ShellTest;
-
 /// Leaves script garbage until the engine would soon collect, then an object that only a collection frees.
 QPointer<QObject> litter() {
     QJSEngine& engine = ui::Window::instance().engine();
@@ -26,14 +24,23 @@ QPointer<QObject> litter() {
     return watched;
 }
 
+class PageStack : public ShellTest {
+protected:
+    /// Opens A, leaves garbage while it shows, and opens `next` over it.
+    QPointer<QObject> litterBeneath(const QString& next) {
+        open("A");
+        user.settle();
+        QPointer<QObject> watched = litter();
+        open(next);
+        user.settle();
+        return watched;
+    }
+};
+
 TEST_F(PageStack, ScriptGarbageIsCollectedOnceAClosedPageHasGoneAndNoFingerIsDown) {
     const RestCollector& collector = UIManager::Sl实例->restCollector();
     const int before = collector.collections();
-    open("A");
-    user.settle();
-    QPointer<QObject> watched = litter();
-    open("B");
-    user.settle();
+    QPointer<QObject> watched = litterBeneath("B");
     EXPECT_TRUE(watched) << "collected while a page opened";
 
     user.back();
@@ -60,11 +67,7 @@ TEST_F(PageStack, ScriptGarbageIsCollectedOnceAClosedPageHasGoneAndNoFingerIsDow
 TEST_F(PageStack, ScriptGarbageWaitsForATweenAndIsNotCollectedOnceAPageOpens) {
     const RestCollector& collector = UIManager::Sl实例->restCollector();
     const int before = collector.collections();
-    open("A");
-    user.settle();
-    QPointer<QObject> watched = litter();
-    open("B");
-    user.settle();
+    QPointer<QObject> watched = litterBeneath("B");
     Lifetime animation;
     animation.start(ui::tween(0, 1, 10s, [](double) {}));
     user.back();

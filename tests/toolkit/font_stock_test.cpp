@@ -1,9 +1,9 @@
+#include "driver/layout_time.h"
 #include "stage.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/theme_values.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
@@ -15,7 +15,6 @@
 #include <QtGui/private/qfont_p.h>
 
 #include <functional>
-#include <limits>
 
 namespace tavo::test {
 namespace {
@@ -78,19 +77,6 @@ TEST(FontStock, MeasuresTheCharactersOfTheQuotedTexts) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::FontStock::charactersOf(QString::fromUtf8(c.qml)), QString::fromUtf8(c.characters)) << c.qml;
-}
-
-/// The main thread's time for laying `text` out in `font`, the shortest of `tries`: what else runs on the machine
-/// lengthens a try, never shortens it. A text whose characters no engine has measured has one try only, the first.
-qint64 layOut(const QFont& font, const QString& text, int tries = 1) {
-    qint64 shortest = std::numeric_limits<qint64>::max();
-    for (int n = 0; n != tries; ++n) {
-        QElapsedTimer time;
-        time.start();
-        QFontMetricsF(font).horizontalAdvance(text);
-        shortest = std::min(shortest, time.nsecsElapsed());
-    }
-    return shortest;
 }
 
 TEST(FontStock, GivesEachPrintableCharacterOnceInOrder) {

@@ -57,8 +57,7 @@ void 小程序方案展示cell::ScrollCellIndex(int idx) {
 }
 
 void 小程序方案展示cell::onDestroy() {
-    // A waiting row holds no decoded cover and is moved by nothing until the next opening binds it.
-    root().stopAnimation("scale");
+    // A waiting row holds no decoded cover.
     预览图.setPicture({});
     Cell::onDestroy();
 }

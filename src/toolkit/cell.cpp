@@ -58,9 +58,10 @@ void Cell::onDestroy() {
     item->setParentItem(nullptr);
     item->setParent(Window::instance().discarded());
     item->setProperty(keptMark, true);
-    // Nothing of the page stays with the object: not the connections that it and its list made, nor its components,
-    // which would hold its records until another page took the object.
+    // Nothing of the page stays with the object: not the connections that it and its list made, nor its tweens, nor
+    // its components, which would hold its records until another page took the object.
     detail::dropConnectionsWithin(item);
+    detail::stopTweensWithin(item);
     for (QObject* object : item->findChildren<QObject*>()) {
         if (dynamic_cast<Component*>(object))
             object->deleteLater();

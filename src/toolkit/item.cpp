@@ -35,11 +35,14 @@ public:
 
     PropertyTween(QObject* item, const char* property) : QObject(item) { setObjectName(nameFor(property)); }
 
+    static bool isTween(const QObject* object) { return object->objectName().startsWith(prefix); }
+
     Lifetime lifetime;
     bool running = false;
 
 private:
-    static QString nameFor(const char* property) { return QString("tween:") + property; }
+    static constexpr const char* prefix = "tween:";
+    static QString nameFor(const char* property) { return QString(prefix) + property; }
 };
 
 void retireComponentsWithin(QQuickItem* item) {
@@ -52,6 +55,16 @@ void retireComponentsWithin(QQuickItem* item) {
 }
 
 } // namespace
+
+void detail::stopTweensWithin(QObject* root) {
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (PropertyTween::isTween(object)) {
+            auto* tween = static_cast<PropertyTween*>(object);
+            tween->lifetime.reset();
+            tween->running = false;
+        }
+    }
+}
 
 Item::Item(QQuickItem* item, Component* owner) : object_(item), owner_(owner) {}
 

@@ -91,4 +91,9 @@ private:
     QPointer<QObject> owner_;
 };
 
+namespace detail {
+/// Ends every tween that moves the object or one of its children, leaving each property where it is.
+void stopTweensWithin(QObject* root);
+} // namespace detail
+
 } // namespace tavo::ui

@@ -80,7 +80,12 @@ private:
         const UiBase* page = UIManager::Sl实例->top();
         if (!page)
             throw Error("No page opened");
-        explain(page->root().name(), watch.total());
+        const std::vector<double>& frames = watch.frames();
+        explain(QString("%1 (%2 frames, the longest %3 ms)")
+                    .arg(page->root().name())
+                    .arg(frames.size())
+                    .arg(frames.empty() ? 0 : *std::ranges::max_element(frames), 0, 'f', 2),
+                watch.total());
         times.push_back(watch.total());
         timesByPage[page->root().name()].push_back(watch.total());
     }

@@ -33,7 +33,8 @@ FrameClock::FrameClock() {
 }
 
 Duration FrameClock::now() const {
-    return drivenTime_.value_or(Duration(realTime_.nsecsElapsed() / 1000));
+    // Not `value_or`: that would read the system's clock at every call, also while the clock is driven.
+    return drivenTime_ ? *drivenTime_ : Duration(realTime_.nsecsElapsed() / 1000);
 }
 
 Promise<> FrameClock::nextFrame() {

@@ -45,7 +45,10 @@ private:
     public:
         explicit Waiter(std::shared_ptr<State> state) : state_(std::move(state)) {}
         Waiter(const Waiter&) = delete;
-        ~Waiter() { std::erase(state_->waiters, this); }
+        ~Waiter() {
+            if (queued_)
+                std::erase(state_->waiters, this);
+        }
 
         bool await_ready() const noexcept { return state_->settled; }
         template <typename Caller>
@@ -53,15 +56,21 @@ private:
             run_ = frame.promise().run;
             frame_ = frame;
             state_->waiters.push_back(this);
+            queued_ = true;
         }
         T await_resume() const { return detail::Outcome<T>(state_->outcome).take(); }
 
-        void wake() { detail::resume(*run_, frame_); }
+        /// Once it is off the list.
+        void wake() {
+            queued_ = false;
+            detail::resume(*run_, frame_);
+        }
 
     private:
         std::shared_ptr<State> state_;
         detail::TaskRun* run_ = nullptr;
         std::coroutine_handle<> frame_;
+        bool queued_ = false;
     };
 
     void settle(auto fill) const {

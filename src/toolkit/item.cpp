@@ -45,6 +45,26 @@ private:
     static QString nameFor(const char* property) { return QString(prefix) + property; }
 };
 
+using Setter = void (*)(QQuickItem*, double);
+
+/// A plain item's own setter for the properties that tweens move most, which a write by name would reach through a
+/// variant and the meta-object in every frame. None where a template declares a property of the same name.
+Setter itemSetter(const QObject* object, const QMetaProperty& meta) {
+    static const std::pair<const char*, Setter> setters[] = {
+        {"scale", [](QQuickItem* item, double value) { item->setScale(value); }},
+        {"opacity", [](QQuickItem* item, double value) { item->setOpacity(value); }},
+        {"x", [](QQuickItem* item, double value) { item->setX(value); }},
+        {"y", [](QQuickItem* item, double value) { item->setY(value); }},
+    };
+    if (!meta.isValid() || meta.enclosingMetaObject() != &QQuickItem::staticMetaObject || !object->isQuickItemType())
+        return nullptr;
+    for (const auto& [name, setter] : setters) {
+        if (qstrcmp(meta.name(), name) == 0)
+            return setter;
+    }
+    return nullptr;
+}
+
 void retireComponentsWithin(QQuickItem* item) {
     for (QQuickItem* child : item->childItems())
         retireComponentsWithin(child);
@@ -175,13 +195,16 @@ void Item::animate(const char* property, double to, Duration time, Action done, 
     slot->running = true;
     // Looked up once: a tween writes its property in every frame, for every item that it moves.
     const QMetaProperty meta = object_->metaObject()->property(object_->metaObject()->indexOfProperty(property));
+    const Setter setter = itemSetter(object_, meta);
     slot->lifetime.start([=, *this, name = QByteArray(property), alive = lifetime().alive()]() -> Task<> {
         co_await tween(
             get(name).toDouble(), to, time,
             [&](double value) {
                 if (!object_)
                     return;
-                if (!meta.isValid() || !meta.write(object_, value))
+                if (setter)
+                    setter(static_cast<QQuickItem*>(object_.data()), value);
+                else if (!meta.isValid() || !meta.write(object_, value))
                     set(name, value);
             },
             ease);

@@ -109,8 +109,9 @@ Page {
         objectName: "滑动组件"
 
         Plans {}
-        Plans {}
-        Plans {}
+        // Made when first needed: most visits stay with all of the plans.
+        Loader { active: false; sourceComponent: Plans {} }
+        Loader { active: false; sourceComponent: Plans {} }
     }
     Footer {
         Button { objectName: "预览打开小程序"; implicitWidth: 92; kind: "tint"; size: Theme.body; glyph: "visibility"; text: "预览" }

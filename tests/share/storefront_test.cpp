@@ -166,6 +166,38 @@ TEST_F(Storefront, TheSearchBarTheTagToolsAndTheMarksAreMadeOnlyWhenTheyShow) {
     EXPECT_TRUE(user.sees("修改原中式礼成标签名称"));
 }
 
+// The lists of the synced and the unsynced plans are made when their tab is first shown, and kept from then.
+TEST_F(Storefront, TheSyncedAndUnsyncedListsAreMadeWhenTheirTabsFirstShow) {
+    const auto lists = [] {
+        QList<QQuickItem*> found;
+        for (QQuickItem* item : UIManager::Sl实例->top()->root().quickItem()->findChildren<QQuickItem*>()) {
+            if (item->metaObject()->indexOfProperty("emptyText") >= 0)
+                found << item;
+        }
+        return found;
+    };
+    Device& user = logIn();
+    openStorefront(user);
+    ASSERT_EQ(lists().size(), 1);
+    QQuickItem* const all = lists().front();
+    EXPECT_EQ(all->property("count").toInt(), 3);
+
+    const auto newest = [&] {
+        const QList<QQuickItem*> found = lists();
+        return found.back() == all ? found.front() : found.back();
+    };
+    user.tap("分类 > 已同步");
+    ASSERT_EQ(lists().size(), 2);
+    EXPECT_EQ(newest()->property("count").toInt(), 3);
+    user.tap("分类 > 未同步");
+    ASSERT_EQ(lists().size(), 3);
+    EXPECT_TRUE(user.sees("这里还没有方案"));
+    user.tap("分类 > 全部");
+    EXPECT_TRUE(lists().contains(all));
+    EXPECT_EQ(all->property("count").toInt(), 3);
+    EXPECT_TRUE(user.reads("小程序方案展示cell#0 > 方案名", demo::fullPlan.name));
+}
+
 // The rows of a closed page wait for its next opening, which then need not make them; they answer to that page alone.
 TEST_F(Storefront, TheRowsOfAClosedPageServeTheNextOpening) {
     Device& user = logIn();

@@ -648,6 +648,20 @@ TEST_F(OrderBookGallery, VisitCardsMakeNoFiguresUntilTheyAreAskedFor) {
     }));
 }
 
+// Most visits to the page stay on its first tab: the other two make their lists when first shown.
+TEST_F(OrderBookGallery, TheVisitTabsMakeTheirListsWhenFirstShown) {
+    Device& user = logIn();
+    auto& page = openPage<点赞记录页面>();
+    ASSERT_TRUE(user.sees("新郎"));
+    QQuickItem* root = page.root().quickItem();
+    const auto made = [root](const char* list) { return root->findChildren<QQuickItem*>(list).size(); };
+    EXPECT_EQ(made("全部_滚动条"), 1);
+    EXPECT_EQ(made("已归档_滚动条") + made("未归档_滚动条"), 0);
+    user.tap("未归档");
+    EXPECT_TRUE(user.sees(QString("未归档_滚动条 > ") + demo::ownersLooseVisit));
+    EXPECT_EQ(made("已归档_滚动条"), 0);
+}
+
 TEST_F(OrderBookGallery, AsStaff) {
     Device& user = logIn(demo::staff);
     user.tap({"订单", "切换到流表"});

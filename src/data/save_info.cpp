@@ -36,6 +36,7 @@ void SaveInfo::prepareLookups() const {
     indexVisits();
     groupBills();
     byLastSaved();
+    visitsByTime();
 }
 
 List<账单流水> SaveInfo::billsOf(const 档期信息& schedule) const {
@@ -76,26 +77,53 @@ const SaveInfo::BillsSummary& SaveInfo::billsSummaryOf(const 档期信息& sched
     return group ? groupSummaries_[*group] : none;
 }
 
-std::span<const std::uint32_t> SaveInfo::byLastSaved() const {
-    const auto timeAt = [this](std::uint32_t position) -> const DateTime& {
-        return 总档期[position]->档期最后查看时间;
-    };
-    const auto before = [&](std::uint32_t a, std::uint32_t b) {
-        return timeAt(a) > timeAt(b) || (timeAt(a) == timeAt(b) && a < b);
+namespace {
+
+/// Puts the entries of `kept`, each a position in a list of `count`, latest first by `timeAt` and those of the same
+/// time by position, unless they are in that order already. Gives whether it sorted them anew.
+template <typename Entry>
+bool keepLatestFirst(std::vector<Entry>& kept, std::size_t count, auto timeAt, auto positionOf) {
+    const auto before = [&](const Entry& a, const Entry& b) {
+        const std::uint32_t first = std::invoke(positionOf, a), second = std::invoke(positionOf, b);
+        return timeAt(first) > timeAt(second) || (timeAt(first) == timeAt(second) && first < second);
     };
     // Any permutation of the positions that passes is the one that a stable sort would give.
-    if (byLastSaved_.size() == 总档期.size() &&
-        std::ranges::adjacent_find(byLastSaved_, [&](auto a, auto b) { return !before(a, b); }) == byLastSaved_.end())
-        return byLastSaved_;
-    // Sorted by a copy of each time, so that the sort does not reach into the schedules at every comparison.
-    std::vector<std::pair<DateTime, std::uint32_t>> kept;
-    kept.reserve(总档期.size());
-    for (std::uint32_t position = 0; position < 总档期.size(); ++position)
-        kept.emplace_back(timeAt(position), position);
-    std::ranges::stable_sort(kept, std::greater(), &std::pair<DateTime, std::uint32_t>::first);
-    byLastSaved_.resize(kept.size());
-    std::ranges::transform(kept, byLastSaved_.begin(), &std::pair<DateTime, std::uint32_t>::second);
+    if (kept.size() == count &&
+        std::ranges::adjacent_find(kept, [&](const Entry& a, const Entry& b) { return !before(a, b); }) == kept.end())
+        return false;
+    // Sorted by a copy of each time, so that the sort does not reach into the records at every comparison.
+    std::vector<std::pair<DateTime, std::uint32_t>> times;
+    times.reserve(count);
+    for (std::uint32_t position = 0; position < count; ++position)
+        times.emplace_back(timeAt(position), position);
+    std::ranges::stable_sort(times, std::greater(), &std::pair<DateTime, std::uint32_t>::first);
+    kept.resize(count);
+    std::ranges::transform(times, kept.begin(), [](const auto& entry) { return Entry{entry.second}; });
+    return true;
+}
+
+} // namespace
+
+std::span<const std::uint32_t> SaveInfo::byLastSaved() const {
+    keepLatestFirst(
+        byLastSaved_, 总档期.size(),
+        [this](std::uint32_t position) -> const DateTime& { return 总档期[position]->档期最后查看时间; },
+        std::identity());
     return byLastSaved_;
+}
+
+std::span<const SaveInfo::VisitInOrder> SaveInfo::visitsByTime() const {
+    const bool sorted = keepLatestFirst(
+        visitsByTime_, 总浏览记录.size(),
+        [this](std::uint32_t position) -> const DateTime& { return 总浏览记录[position]->浏览时间; },
+        &VisitInOrder::position);
+    const quint64 revision = 总浏览记录.revision() + 总档期.changes() + VisitLink::edits();
+    if (sorted || visitsLinkedAt_ != revision) {
+        for (VisitInOrder& visit : visitsByTime_)
+            visit.linked = scheduleOf(*总浏览记录[visit.position]) != nullptr;
+        visitsLinkedAt_ = revision;
+    }
+    return visitsByTime_;
 }
 
 void SaveInfo::groupBills() const {

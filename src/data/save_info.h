@@ -61,8 +61,17 @@ struct SaveInfo {
     /// that listing them costs a sort once per change and not at every listing.
     std::span<const std::uint32_t> byLastSaved() const;
 
-    /// Brings the indexes behind `scheduleOf`, `eachBillOf`, `billsSummaryOf` and `byLastSaved` up to date, as a list
-    /// has been fetched anew, so that the first lookup after a load does not pay for them.
+    /// A visit in the order of `visitsByTime`.
+    struct VisitInOrder {
+        std::uint32_t position; ///< In `总浏览记录`.
+        bool linked = false;    ///< Whether `scheduleOf` finds an order for it.
+    };
+    /// The visits, the latest first and those of the same time in list order, kept as `byLastSaved` keeps its order;
+    /// whether each is linked is worked out anew only after a change of the lists, of a code or of a link.
+    std::span<const VisitInOrder> visitsByTime() const;
+
+    /// Brings the indexes behind `scheduleOf`, `eachBillOf`, `billsSummaryOf`, `byLastSaved` and `visitsByTime` up to
+    /// date, as a list has been fetched anew, so that the first lookup after a load does not pay for them.
     void prepareLookups() const;
 
     /// The user's own schedules.
@@ -99,6 +108,8 @@ private:
     mutable TextIndex schedulesByVisit_;  ///< Positions in `总档期`, of the first for each visit's code.
     mutable std::optional<quint64> visitsIndexedAt_;
     mutable std::vector<std::uint32_t> byLastSaved_;
+    mutable std::vector<VisitInOrder> visitsByTime_;
+    mutable std::optional<quint64> visitsLinkedAt_;
 };
 
 } // namespace tavo

@@ -94,7 +94,8 @@ Task<> schedules() {
 }
 
 Task<> visits() {
-    return fetchRecords(&saveInfo().总浏览记录, "Zvtavo/QiYe/Save/Get_zongliulanjilu.php", writeTasks::ofVisit);
+    co_await fetchRecords(&saveInfo().总浏览记录, "Zvtavo/QiYe/Save/Get_zongliulanjilu.php", writeTasks::ofVisit);
+    saveInfo().prepareLookups();
 }
 
 Task<> businesses() {

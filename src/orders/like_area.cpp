@@ -9,6 +9,7 @@ void LikeArea::show(const std::shared_ptr<浏览记录>& visit, Lifetime& bindin
     点赞首图.setPicture({});
     点赞数量.setText(liked ? QString::number(visit->喜欢.size()) : "");
     点赞时间.setText(liked ? visit->浏览时间.toString("D") : "");
+    card_.set("unliked", !liked);
     if (liked)
         binding.start(showFirstPicture(visit->喜欢));
 }

@@ -26,30 +26,20 @@ void 点赞记录页面::socket同步信息刷新页面(企业版刷新分类 �
 void 点赞记录页面::刷新3大list() {
     const GameManager& game = *GameManager::Sl实例;
     const bool ownOnly = game.企业内权限 == 企业内权限::员工;
-    // Sorted by time and position: as a stable sort would order them, without moving the records about.
-    struct Entry {
-        DateTime time;
-        std::uint32_t position;
-    };
-    const List<浏览记录>& all = saveInfo().总浏览记录.all();
-    std::vector<Entry> order;
-    order.reserve(all.size());
-    for (std::uint32_t position = 0; position < all.size(); ++position) {
-        if (!ownOnly || all[position]->归属账号 == game.用户账号())
-            order.push_back({all[position]->浏览时间, position});
-    }
-    std::ranges::sort(order, [](const Entry& a, const Entry& b) {
-        return a.time != b.time ? a.time > b.time : a.position < b.position;
-    });
+    const QString own = game.用户账号();
+    const RecordList<浏览记录>& all = saveInfo().总浏览记录;
+    const std::span<const SaveInfo::VisitInOrder> order = saveInfo().visitsByTime();
     全部lllj.clear();
-    全部lllj.reserve(order.size());
-    for (const Entry& entry : order)
-        全部lllj.push_back(all[entry.position]);
-
     已归档lljl.clear();
     未归档lljl.clear();
-    for (const auto& visit : 全部lllj)
-        (saveInfo().scheduleOf(*visit) ? 已归档lljl : 未归档lljl).push_back(visit);
+    全部lllj.reserve(order.size());
+    for (const auto& [position, linked] : order) {
+        const std::shared_ptr<浏览记录>& visit = all[position];
+        if (ownOnly && visit->归属账号 != own)
+            continue;
+        全部lllj.push_back(visit);
+        (linked ? 已归档lljl : 未归档lljl).push_back(visit);
+    }
 }
 
 void 点赞记录页面::open(const std::shared_ptr<浏览记录>& visit) {

@@ -11,11 +11,17 @@ namespace tavo {
 class 点赞记录cell : public ui::Cell {
 public:
     点赞记录cell(const ui::Item& parent, 小程序点赞记录页面* page)
-        : Cell(parent, "我的页面/小程序/点赞记录cell"), dz点赞主页面(*page) {
+        : Cell(parent, "我的页面/小程序/点赞记录cell", KeptAfterItsPage{}), dz点赞主页面(*page) {
         ui::Button(child("进入查看")).onClick([this] { openPage<点赞记录详情页面>(visit(), 头像.picture()); });
     }
 
 private:
+    void onDestroy() override {
+        // A waiting row holds no decoded avatar.
+        头像.setPicture({});
+        Cell::onDestroy();
+    }
+
     const StorefrontVisit& visit() const { return dz点赞主页面.按照时间开始结束.at(row()); }
 
     void ScrollCellIndex(int) override {

@@ -5,6 +5,8 @@
 
 #include <QThread>
 
+#include <numeric>
+
 namespace tavo::test {
 namespace {
 
@@ -144,6 +146,98 @@ TEST_F(RecordLookup, TheBillGroupsFollowRemovalsAndReplacementsAndEveryCodeThatI
     EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[3]}));
     schedules["A"]->档期唯一码 = "B";
     EXPECT_EQ(billsOf("A"), (List<账单流水>{bills[1], synced}));
+}
+
+// The visits' order and links are kept from one listing to the next: each must be what a stable sort and a search of
+// the orders give, whatever changed in between.
+TEST_F(RecordLookup, TheVisitsByTimeFollowTimesLinksAndEveryChangeOfTheLists) {
+    SaveInfo& store = game.SaveInfo;
+    const DateTime start(2024, 5, 1, 10);
+    const auto visit = [&](const char* code) { return store.总浏览记录.find(code); };
+    const auto addVisit = [&](const char* code, int hours) {
+        auto added = std::make_shared<浏览记录>();
+        added->浏览记录唯一码 = code;
+        added->浏览时间 = start.addDays(hours);
+        store.总浏览记录.push_back(added);
+    };
+    const auto addOrder = [&](const char* code, const char* visitCode) {
+        auto added = std::make_shared<档期信息>();
+        added->档期唯一码 = code;
+        added->浏览记录码 = visitCode;
+        store.总档期.push_back(added);
+    };
+    const auto fill = [&] {
+        for (const auto& [code, hours] : {std::pair("a", 3), {"b", 1}, {"c", 3}, {"d", 5}, {"e", 1}, {"f", 2}})
+            addVisit(code, hours);
+        addOrder("A", "b");
+        addOrder("B", "d");
+        addOrder("C", "d"); // Two orders with one visit link it once.
+        store.prepareLookups();
+    };
+    const auto plain = [&] {
+        const List<浏览记录>& all = store.总浏览记录.all();
+        std::vector<std::uint32_t> positions(all.size());
+        std::iota(positions.begin(), positions.end(), 0);
+        std::ranges::stable_sort(positions, std::greater(), [&](std::uint32_t at) { return all[at]->浏览时间; });
+        QStringList listed;
+        for (const std::uint32_t at : positions) {
+            const bool linked = std::ranges::any_of(
+                store.总档期, [&](const auto& order) { return order->浏览记录码 == all[at]->code(); });
+            listed << all[at]->code() + (linked ? "+" : "");
+        }
+        return listed;
+    };
+    const auto kept = [&] {
+        QStringList listed;
+        for (const auto& [position, linked] : store.visitsByTime())
+            listed << store.总浏览记录[position]->code() + (linked ? "+" : "");
+        return listed;
+    };
+
+    fill();
+    EXPECT_EQ(kept(), (QStringList{"d+", "a", "c", "f", "b+", "e"}));
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a visit stamped, so first", [&] { visit("e")->浏览时间 = start.addDays(9); }},
+        // Ties keep the list's order, which a kept order that is merely not rising does not prove.
+        {"stamped at the time of one listed after it", [&] { visit("a")->浏览时间 = visit("f")->浏览时间; }},
+        {"a visit linked", [&] { store.总档期.find("A")->浏览记录码 = "f"; }},
+        {"a linked visit's code drawn anew", [&] { visit("f")->浏览记录唯一码 = "g"; }},
+        {"an order deleted", [&] { store.总档期.remove("B"); }},
+        {"a visit deleted", [&] { store.总浏览记录.remove("c"); }},
+        {"a visit added, linked",
+         [&] {
+             addVisit("h", 2);
+             addOrder("D", "h");
+         }},
+        {"one deleted and one added, at the time of another",
+         [&] {
+             store.总浏览记录.remove("b");
+             addVisit("i", 0);
+             visit("i")->浏览时间 = visit("a")->浏览时间;
+         }},
+        {"replaced by live sync",
+         [&] {
+             auto synced = std::make_shared<浏览记录>(*visit("d"));
+             synced->浏览时间 = start;
+             store.总浏览记录.put(synced);
+         }},
+        {"reloaded in another order",
+         [&] {
+             List<浏览记录> reloaded = store.总浏览记录.all();
+             std::ranges::reverse(reloaded);
+             store.总浏览记录 = reloaded;
+         }},
+        {"after a new login",
+         [&] {
+             store = {};
+             fill();
+             std::swap(visit("a")->浏览时间, visit("f")->浏览时间);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(kept(), plain()) << change;
+    }
 }
 
 TEST_F(RecordLookup, ARecordReadFromATextDrawsACodeOnlyWhereTheTextHasNone) {

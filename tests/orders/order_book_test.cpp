@@ -648,6 +648,43 @@ TEST_F(OrderBookGallery, VisitCardsMakeNoFiguresUntilTheyAreAskedFor) {
     }));
 }
 
+// A card's first liked picture is hidden until it has come, so it makes no placeholder of its own.
+TEST_F(OrderBookGallery, AVisitCardsFirstPictureMakesNoPlaceholder) {
+    Device& user = logIn();
+    auto& page = openPage<点赞记录页面>();
+    ASSERT_TRUE(user.sees("点赞首图"));
+    const auto pictures = page.root().quickItem()->findChildren<QQuickItem*>("点赞首图");
+    ASSERT_FALSE(pictures.empty());
+    for (const QQuickItem* picture : pictures)
+        EXPECT_TRUE(picture->childItems().empty());
+}
+
+// Nor does a card make the mark of a visit without likes before it knows that its visit has none.
+TEST_F(OrderBookGallery, AVisitCardMakesTheMarkOfNoLikesOnlyForAVisitWithout) {
+    Device& user = logIn();
+    auto& page = openPage<点赞记录页面>();
+    ASSERT_TRUE(user.sees("新郎"));
+    const ui::Item card = page.root().add("主页订单/点赞卡片");
+    const auto marks = [&] { return card.quickItem()->findChildren<QQuickItem*>("暂无记录").size(); };
+    EXPECT_EQ(marks(), 0);
+    card.set("unliked", true);
+    EXPECT_EQ(marks(), 1);
+}
+
+// Most visits to the page stay on its first tab: the other two make their lists when first shown.
+TEST_F(OrderBookGallery, TheVisitTabsMakeTheirListsWhenFirstShown) {
+    Device& user = logIn();
+    auto& page = openPage<点赞记录页面>();
+    ASSERT_TRUE(user.sees("新郎"));
+    QQuickItem* root = page.root().quickItem();
+    const auto made = [root](const char* list) { return root->findChildren<QQuickItem*>(list).size(); };
+    EXPECT_EQ(made("全部_滚动条"), 1);
+    EXPECT_EQ(made("已归档_滚动条") + made("未归档_滚动条"), 0);
+    user.tap("未归档");
+    EXPECT_TRUE(user.sees(QString("未归档_滚动条 > ") + demo::ownersLooseVisit));
+    EXPECT_EQ(made("已归档_滚动条"), 0);
+}
+
 TEST_F(OrderBookGallery, AsStaff) {
     Device& user = logIn(demo::staff);
     user.tap({"订单", "切换到流表"});

@@ -575,6 +575,28 @@ TEST_F(Storefront, AVisitorsRowIsPlacedToWholePixelsWithoutLayouts) {
         EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
 }
 
+// The visitors' rows of a closed page wait, without their avatars, for the next opening, which shows its own in them.
+TEST_F(Storefront, TheVisitorRowsOfAClosedPageServeTheNextOpening) {
+    Device& user = logIn();
+    user.tap({"底部导航 > 我的", "打开客户点赞记录"});
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
+    const QString nickname = user.property("点赞记录cell#0 > 微信昵称", "text").toString();
+    const QList<QQuickItem*> rows = shownObjects("点赞记录cell");
+    ASSERT_GE(rows.size(), 2);
+    user.back();
+    ASSERT_TRUE(user.misses("点赞记录cell"));
+    for (QQuickItem* row : rows)
+        EXPECT_TRUE(ui::Item(row, nullptr).child("头像").get("empty").toBool());
+
+    user.tap("打开客户点赞记录");
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
+    EXPECT_EQ(shownObjects("点赞记录cell"), rows);
+    EXPECT_TRUE(user.reads("点赞记录cell#0 > 微信昵称", nickname));
+    user.type("搜索框", demo::latestVisitor.phone);
+    EXPECT_TRUE(user.reads("点赞记录cell#0 > 手机号", demo::latestVisitor.phone));
+    EXPECT_TRUE(user.has("点赞记录cell#0 > 头像", "empty", false));
+}
+
 TEST_F(Storefront, AStrangersIdNamesNoFileAndARecycledRowKeepsNoFormerAvatar) {
     Device& user = logIn();
     const QString avatar =

@@ -1,7 +1,14 @@
 import QtQuick
 import Tavo
+import Tavo.Native
 
 Item {
+    id: card
+
+    // Whether the visit shown has no likes. The card sets it as it shows one, so that a card made for a visit with
+    // likes does not make the mark of one without them on its way.
+    property bool unliked: false
+
     objectName: "订单卡片"
     implicitHeight: face.height
 
@@ -34,7 +41,15 @@ Item {
             radius: 10
             color: Theme.ground
 
-            Picture { id: picture; objectName: "点赞首图"; anchors.fill: parent; radius: parent.radius; visible: !empty }
+            // Hidden while it has no picture, so it goes without the placeholder that a `Picture` would make.
+            PictureItem {
+                id: picture
+                objectName: "点赞首图"
+                anchors.fill: parent
+                radius: parent.radius
+                visible: !empty
+                Accessible.role: Accessible.Graphic
+            }
             Rectangle {
                 objectName: "顶部遮罩"
                 anchors { right: parent.right; top: parent.top; margins: 6 }
@@ -60,7 +75,7 @@ Item {
             }
             Loader {
                 anchors.centerIn: parent
-                active: !likes.any
+                active: card.unliked
                 sourceComponent: Column {
                     objectName: "暂无记录"
                     spacing: 4

@@ -24,7 +24,8 @@ Page {
         objectName: "手势滑动组件"
 
         Visits { objectName: "全部_滚动条"; emptyText: "还没有点赞记录" }
-        Visits { objectName: "已归档_滚动条"; emptyText: "还没有关联了订单的记录" }
-        Visits { objectName: "未归档_滚动条"; emptyText: "没有未归档的记录" }
+        // Made when first needed: most visits stay on the first tab.
+        Loader { active: false; sourceComponent: Visits { objectName: "已归档_滚动条"; emptyText: "还没有关联了订单的记录" } }
+        Loader { active: false; sourceComponent: Visits { objectName: "未归档_滚动条"; emptyText: "没有未归档的记录" } }
     }
 }

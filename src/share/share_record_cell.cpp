@@ -20,7 +20,7 @@ QString sharerLetter(const QString& tel) {
 } // namespace
 
 分享记录cell::分享记录cell(const ui::Item& parent, 查看分享记录页面* page, int tab)
-    : Cell(parent, "分享方案/分享记录cell"), page_(*page), tab_(tab) {
+    : Cell(parent, "分享方案/分享记录cell", KeptAfterItsPage{}), page_(*page), tab_(tab) {
     分享.onClick([this] { shareAgain(); });
     进入查看.onClick([this] { confirmOpening(); });
 }
@@ -37,6 +37,12 @@ void 分享记录cell::ScrollCellIndex(int) {
     showValidity();
     首张预览图.setPicture({});
     binding().start([this]() -> Task<> { 首张预览图.setPicture(co_await page_.获取首图或封面图(record())); });
+}
+
+void 分享记录cell::onDestroy() {
+    // A waiting row holds no decoded picture.
+    首张预览图.setPicture({});
+    Cell::onDestroy();
 }
 
 void 分享记录cell::showSubject() {

@@ -1,4 +1,4 @@
-// One row of the share records.
+// One row of the share records. Its object outlives the page and serves the rows of its next opening.
 #pragma once
 
 #include "share/share_record.h"
@@ -16,6 +16,7 @@ private:
     const ShareRecord& record() const;
 
     void ScrollCellIndex(int row) override;
+    void onDestroy() override;
     void showSubject();
     void showValidity();
     void shareAgain();

@@ -3,13 +3,20 @@
 #include "journey/journey.h"
 #include "link/media_transfer.h"
 #include "link/messages.h"
+#include "link/refresh_handlers.h"
 #include "platform/json/json.h"
+#include "services/store/store.h"
 #include "share/share_record.h"
+#include "toolkit/component.h"
 #include "toolkit/window.h"
 
 #include <QDeadlineTimer>
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <cmath>
+#include <set>
 
 namespace tavo::test {
 namespace {
@@ -188,6 +195,29 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
         return user.place(QString("分享记录cell#1 > ") + name).translated(-order.topLeft());
     };
     EXPECT_EQ(place("归属人"), QRectF(order.width() - 38, 14, 24, 24));
+    EXPECT_EQ(place("类型").topLeft(), QPointF(14, 15));
+    EXPECT_EQ(place("类型").height(), 22);
+    // The kind's word and the sharer's letter sit in the middle of their plates, in the plates' own colours.
+    const auto word = [](const QQuickItem* row, const char* plateName) {
+        const auto* plate = row->findChild<QQuickItem*>(plateName);
+        const QQuickItem* text = plate->childItems().at(0);
+        EXPECT_LE(std::abs(plate->width() / 2 - (text->x() + text->width() / 2)), 0.5);
+        EXPECT_LE(std::abs(plate->height() / 2 - (text->y() + text->height() / 2)), 0.5);
+        return std::pair(plate, text);
+    };
+    std::set<QRgb> kindColours;
+    for (const QQuickItem* row : made("分享记录cell")) {
+        const auto [kind, kindWord] = word(row, "类型");
+        EXPECT_EQ(kind->width(), std::ceil(kindWord->implicitWidth() + 16));
+        QColor faint = kindWord->property("color").value<QColor>();
+        faint.setAlphaF(0.13f);
+        EXPECT_EQ(kind->property("color").value<QColor>(), faint);
+        kindColours.insert(faint.rgba());
+        const auto [owner, letter] = word(row, "归属人");
+        EXPECT_EQ(owner->property("radius").toReal(), 12);
+        EXPECT_EQ(letter->property("font").value<QFont>().pixelSize(), 11);
+    }
+    EXPECT_EQ(kindColours.size(), 2); // A plan's and an order's.
     EXPECT_EQ(place("首张预览图"), QRectF(14, 48, 96, 76));
     EXPECT_EQ(place("内容1").right() + 5, place("订单小标签").left());
     EXPECT_EQ(place("订单小标签").right(), order.width() - 14);
@@ -238,6 +268,67 @@ TEST_F(ContentShare, ARecordTabIsMadeWhenItIsFirstShownAndKeptFromThen) {
     ASSERT_EQ(lists().size(), 2);
     EXPECT_EQ(std::ranges::count(lists(), orders), 1);
     EXPECT_TRUE(user.reads("分享记录cell#0 > 类型", "订单"));
+}
+
+// The rows of a closed page wait for its next opening, which need not make them: they hold no picture meanwhile, and
+// show that opening's records alone, as they are then.
+TEST_F(ContentShare, TheRowsOfAClosedPageShowTheNextOpeningsRecords) {
+    const auto live = [](企业版刷新分类 category, const QStringList& details) {
+        其他用户修改调用刷新功能::apply(企业版Socket通讯内容Json::toAll(category, details));
+    };
+    const auto holdsNothing = [&](const QList<QQuickItem*>& rows) {
+        user.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QQuickItem* row : rows) {
+            EXPECT_TRUE(ui::Item(row, nullptr).child("首张预览图").get("empty").toBool());
+            for (QObject* object : row->findChildren<QObject*>())
+                EXPECT_EQ(dynamic_cast<ui::Component*>(object), nullptr);
+        }
+    };
+    user.tap({"底部导航 > 我的", "打开分享记录"});
+    ASSERT_TRUE(user.sees("分享记录cell#3"));
+    const QList<QQuickItem*> rows = shownObjects("分享记录cell");
+    ASSERT_EQ(rows.size(), 4);
+    ASSERT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", false));
+    user.back();
+    ASSERT_TRUE(user.misses("查看分享记录"));
+    holdsNothing(rows);
+
+    档期信息 renamed = *saveInfo().总档期.find(demo::confirmedOrder.code());
+    renamed.信息表.新郎 = "周子墨";
+    live(企业版刷新分类::档期数据同步, {json::write(renamed)});
+    user.tap("打开分享记录");
+    ASSERT_TRUE(user.sees("分享记录cell#3"));
+    EXPECT_EQ(shownObjects("分享记录cell"), rows);
+    EXPECT_TRUE(user.sees("周子墨&林晚晴"));
+    EXPECT_EQ(user.count("分享记录cell > 订单小标签"), 1);
+    user.back();
+
+    live(企业版刷新分类::删除档期或浏览记录或账单, {"档期", demo::confirmedOrder.code()});
+    server.withStore([](services::Store& store) {
+        store.records.remove(services::RecordKind::Share, demo::owner.phone, demo::planShare);
+    });
+    user.tap("打开分享记录");
+    ASSERT_TRUE(user.sees("该订单已被删除！"));
+    EXPECT_EQ(user.count("分享记录cell"), 3);
+    EXPECT_TRUE(user.misses("分享记录cell > 订单小标签"));
+    EXPECT_TRUE(user.misses("周子墨&林晚晴"));
+    EXPECT_TRUE(user.misses(qPrintable(format("方案《{0}》分享", demo::fullPlan.name))));
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 内容1", "该订单已被删除！"));
+    EXPECT_TRUE(user.reads("分享记录cell#0 > 内容2", ""));
+    user.back();
+    user.tap({"进入设置页面", "退出登录", "对话框 > 确定"});
+    ASSERT_TRUE(eventually([&] { return user.desktop.restarts == 1; }));
+
+    // A member sees their own shares only.
+    Device& staff = start();
+    submitLogin(staff, demo::staff.phone);
+    staff.perform("loaded", {});
+    staff.tap({"底部导航 > 我的", "打开分享记录"});
+    ASSERT_TRUE(staff.sees("分享记录cell#0"));
+    EXPECT_EQ(staff.count("分享记录cell"), 1);
+    EXPECT_TRUE(staff.reads("分享记录cell#0 > 内容1", format("方案《{0}》分享", demo::psdPlan.name)));
+    EXPECT_TRUE(staff.reads("分享记录cell#0 > 归属人", QString(demo::staff.nickname).right(1)));
 }
 
 TEST_F(ContentShare, RecordsAreSearchedAndExpire) {

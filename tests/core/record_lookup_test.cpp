@@ -154,10 +154,10 @@ TEST_F(RecordLookup, TheVisitsByTimeFollowTimesLinksAndEveryChangeOfTheLists) {
     SaveInfo& store = game.SaveInfo;
     const DateTime start(2024, 5, 1, 10);
     const auto visit = [&](const char* code) { return store.总浏览记录.find(code); };
-    const auto addVisit = [&](const char* code, int hours) {
+    const auto addVisit = [&](const char* code, int days) {
         auto added = std::make_shared<浏览记录>();
         added->浏览记录唯一码 = code;
-        added->浏览时间 = start.addDays(hours);
+        added->浏览时间 = start.addDays(days);
         store.总浏览记录.push_back(added);
     };
     const auto addOrder = [&](const char* code, const char* visitCode) {
@@ -167,8 +167,8 @@ TEST_F(RecordLookup, TheVisitsByTimeFollowTimesLinksAndEveryChangeOfTheLists) {
         store.总档期.push_back(added);
     };
     const auto fill = [&] {
-        for (const auto& [code, hours] : {std::pair("a", 3), {"b", 1}, {"c", 3}, {"d", 5}, {"e", 1}, {"f", 2}})
-            addVisit(code, hours);
+        for (const auto& [code, days] : {std::pair("a", 3), {"b", 1}, {"c", 3}, {"d", 5}, {"e", 1}, {"f", 2}})
+            addVisit(code, days);
         addOrder("A", "b");
         addOrder("B", "d");
         addOrder("C", "d"); // Two orders with one visit link it once.

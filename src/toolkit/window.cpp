@@ -13,8 +13,8 @@
 #include "toolkit/theme_values.h"
 
 #include <QFontDatabase>
-#include <QPalette>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>

@@ -33,7 +33,8 @@ TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.fonts().complete(); }));
     const int faces = facesSetUp();
     // The theme's kinds of text, its smallest and largest sizes beside them, in Chinese and in digits. The first text
-    // that lays out also reads the default font.
+    // that lays out also reads the default font, and a field lays its empty text out in the font that it inherits
+    // before it takes its own.
     build(R"(Column {
         Label { text: "婚礼 2026" }
         Caption { text: "档期 12" }
@@ -43,6 +44,8 @@ TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
         Text { text: "农历 9"; font { family: Theme.family; pixelSize: Theme.pageTitle; bold: true } }
         Icon { name: "favorite"; size: Theme.tiny }
         Icon { name: "search" }
+        Field { text: "客户" }
+        TextArea { text: "备注" }
     })");
     user.look();
     EXPECT_EQ(facesSetUp(), faces);

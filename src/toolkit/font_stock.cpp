@@ -24,10 +24,8 @@ constexpr std::chrono::milliseconds busyWait(50);
 /// A window that drew a frame within this many of its intervals is drawing: a tween, a flick's momentum or a
 /// spinner asks for the next one, and the turn would delay it.
 constexpr int framesDrawing = 2;
-/// How long after an input the turns wait: what a tap opens has drawn its first frames by then, and a page's fade
-/// keeps them waiting while it runs. A second left them no turn while someone went from page to page, and each page
-/// that was the first to show a size or a character paid for it.
-constexpr qint64 inputPause = 300;
+/// How long after an input the turns wait: what a tap opens has drawn its frames by then.
+constexpr qint64 inputPause = 1000;
 
 } // namespace
 

@@ -26,7 +26,7 @@ class FontStock : public QObject {
 public:
     /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
     /// part at each turn of the event loop where the window has drawn no frame for a while and no input came to it for
-    /// a moment, so that neither a tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads
+    /// a second, so that neither a tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads
     /// one template, or measures a few characters in one font. `templates` is the folder of the templates whose quoted
     /// texts are measured, and `texts` that of the packaged texts (`.txt`) that are measured whole: the agreements and
     /// notices that a page shows as they stand.

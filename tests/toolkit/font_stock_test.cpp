@@ -179,20 +179,5 @@ TEST_F(Stage, TheStockWaitsWhileInputComesOrTheWindowDraws) {
     }
 }
 
-// Someone who goes from page to page taps about twice a second, and the pages that they open are the ones that pay
-// for what the stock has not done.
-TEST_F(Stage, TheStockGoesOnBetweenTapsThatComeHalfASecondApart) {
-    QQuickWindow other;
-    const ui::FontStock stock(other, ui::themeValues());
-    other.resize(100, 100);
-    other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
-    for (const QDeadlineTimer walk(20'000); !stock.measured() && !walk.hasExpired();) {
-        QTest::mouseClick(&other, Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::qWait(500);
-    }
-    EXPECT_TRUE(stock.measured());
-}
-
 } // namespace
 } // namespace tavo::test

@@ -116,8 +116,8 @@ void FontStock::startPass() {
     turn_.start();
 }
 
-FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates)
-    : fonts_(scale(theme)), folder_(templates) {
+FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates, const QString& texts)
+    : fonts_(scale(theme)), folder_(templates), texts_(texts) {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
     const double rate = window.screen() ? window.screen()->refreshRate() : 60;
@@ -164,14 +164,18 @@ void FontStock::setUpNext() {
         return;
     for (QDirIterator file(folder_, {"*.qml"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
         templates_ += file.next();
+    for (QDirIterator file(texts_, {"*.txt"}, QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+        templates_ += file.next();
     phase_ = Phase::Texts;
 }
 
 void FontStock::readNext() {
     if (!templates_.isEmpty()) {
         QFile file(templates_.takeLast());
-        if (file.open(QIODevice::ReadOnly))
-            characters_ += charactersOf(QString::fromUtf8(file.readAll()));
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QString text = QString::fromUtf8(file.readAll());
+        characters_ += file.fileName().endsWith(".txt") ? distinctCharacters(text) : charactersOf(text);
         return;
     }
     QString characters;

@@ -27,9 +27,11 @@ public:
     /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
     /// part at each turn of the event loop where the window has drawn no frame for a while and no input came to it for
     /// a second, so that neither a tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads
-    /// one template, or measures a few characters in one font. `templates` is the folder of the texts whose characters
-    /// are measured.
-    FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo");
+    /// one template, or measures a few characters in one font. `templates` is the folder of the templates whose quoted
+    /// texts are measured, and `texts` that of the packaged texts (`.txt`) that are measured whole: the agreements and
+    /// notices that a page shows as they stand.
+    FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo",
+              const QString& texts = ":/assets");
 
     /// Whether every font is set up.
     bool complete() const { return next_ == fonts_.size(); }
@@ -75,6 +77,7 @@ private:
     std::size_t next_ = 0;
     Phase phase_ = Phase::Fonts;
     QString folder_;
+    QString texts_;
     QStringList templates_;
     QString characters_; ///< Those that the current pass measures.
     QString known_;      ///< Those measured or queued, in order.

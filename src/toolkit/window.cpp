@@ -14,11 +14,16 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QtQuick/private/qquickdeliveryagent_p_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <QtQuickTemplates2/private/qquicktheme_p.h>
+#include <QtQuickTemplates2/private/qquicktheme_p_p.h>
+
+#include <array>
 
 namespace tavo::ui {
 namespace {
@@ -56,6 +61,22 @@ void registerNativeTypes() {
 
 constexpr const char* windowTemplate = "窗口";
 
+/// What a control inherits where neither it nor an ancestor sets a font: the theme's body text, which is set up. The
+/// controls' templates load no style, which would make the theme that holds these, so the system's font stood there.
+/// The colours stay those that the system gives.
+void inheritFont(const QFont& font) {
+    if (!QQuickTheme::instance()) {
+        std::array<QPalette, QQuickTheme::Tumbler + 1> palettes;
+        for (int scope = 0; scope < int(palettes.size()); ++scope)
+            palettes[scope] = QQuickTheme::palette(QQuickTheme::Scope(scope));
+        QQuickThemePrivate::instance = std::make_unique<QQuickTheme>();
+        for (int scope = 0; scope < int(palettes.size()); ++scope)
+            QQuickTheme::instance()->setPalette(QQuickTheme::Scope(scope), palettes[scope]);
+    }
+    for (int scope = QQuickTheme::System; scope <= QQuickTheme::Tumbler; ++scope)
+        QQuickTheme::instance()->setFont(QQuickTheme::Scope(scope), font);
+}
+
 } // namespace
 
 Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_unique<QQmlEngine>()) {
@@ -88,6 +109,9 @@ Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_un
     // Every text names its family and size, yet the first that lays out reads the weight of the default font too. The
     // theme's body text is set up anyway, where the system's font would be a face that nothing shows.
     QGuiApplication::setFont(themeFont(themeValues().family, themeValues().body));
+    // A text field or area lays its empty document out in the font that it inherits before its template sets its own:
+    // each page with a field set up an engine of a face that nothing shows, once the cache had let the last one go.
+    inheritFont(QGuiApplication::font());
     fonts_ = std::make_unique<FontStock>(*window_, themeValues());
     IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));

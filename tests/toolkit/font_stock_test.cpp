@@ -33,7 +33,8 @@ TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.fonts().complete(); }));
     const int faces = facesSetUp();
     // The theme's kinds of text, its smallest and largest sizes beside them, in Chinese and in digits. The first text
-    // that lays out also reads the default font.
+    // that lays out also reads the default font, and a field lays its empty text out in the font that it inherits
+    // before it takes its own.
     build(R"(Column {
         Label { text: "婚礼 2026" }
         Caption { text: "档期 12" }
@@ -43,6 +44,8 @@ TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
         Text { text: "农历 9"; font { family: Theme.family; pixelSize: Theme.pageTitle; bold: true } }
         Icon { name: "favorite"; size: Theme.tiny }
         Icon { name: "search" }
+        Field { text: "客户" }
+        TextArea { text: "备注" }
     })");
     user.look();
     EXPECT_EQ(facesSetUp(), faces);
@@ -96,8 +99,9 @@ TEST(FontStock, GivesEachPrintableCharacterOnceInOrder) {
     }
 }
 
-// A page that is the first to show a character of the app's texts, or of those that the app gives the stock, finds it
-// measured in the theme's fonts: before the stock has read the templates, and after it has measured them.
+// A page that is the first to show a character of the app's texts, its templates' and its packaged ones, or of those
+// that the app gives the stock, finds it measured in the theme's fonts: before the stock has read the templates, and
+// after it has measured them.
 TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFontOfTheText) {
     const QString templates = "婚宴致辞司仪主持典礼花艺布置灯光音响摄像跟拍化妆造型伴娘伴郎喜糖请柬签到迎宾甜品香槟塔";
     const QString early = "舞台背景烟花彩排誓词戒指交换父母致谢敬酒答谢合影留念餐桌座位";
@@ -108,9 +112,14 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(("Item { Label { text: \"" + templates + "\" } }").toUtf8());
     file.close();
+    const QString packaged = "饕餮魑魍魉貔貅觥罍斝觚甗簋龘麤爨";
+    QFile text(folder.filePath("文/须知.txt"));
+    ASSERT_TRUE(QDir(folder.path()).mkpath("文") && text.open(QIODevice::WriteOnly));
+    text.write(("第一条 " + packaged + "\n").toUtf8());
+    text.close();
 
     QQuickWindow other;
-    ui::FontStock stock(other, ui::themeValues(), folder.path());
+    ui::FontStock stock(other, ui::themeValues(), folder.filePath("页"), folder.filePath("文"));
     stock.measureAlso(early);
     other.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
@@ -124,6 +133,9 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     const ui::ThemeValues& theme = ui::themeValues();
     const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
     layOut(outside, "0 零");
+    // The page that shows a packaged text lays it out once.
+    const qint64 packagedFirst = layOut(ui::themeFont(theme.family, theme.small + 1), packaged);
+    EXPECT_LT(packagedFirst * 4, layOut(outside, packaged));
     for (const QString& text : {templates, early, late}) {
         const qint64 unmeasured = layOut(outside, text);
         for (const QFont& font :

@@ -11,12 +11,8 @@
 #include "toolkit/window.h"
 
 #include <QDeadlineTimer>
-#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <cmath>
-#include <set>
 
 namespace tavo::test {
 namespace {
@@ -195,29 +191,6 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
         return user.place(QString("分享记录cell#1 > ") + name).translated(-order.topLeft());
     };
     EXPECT_EQ(place("归属人"), QRectF(order.width() - 38, 14, 24, 24));
-    EXPECT_EQ(place("类型").topLeft(), QPointF(14, 15));
-    EXPECT_EQ(place("类型").height(), 22);
-    // The kind's word and the sharer's letter sit in the middle of their plates, in the plates' own colours.
-    const auto word = [](const QQuickItem* row, const char* plateName) {
-        const auto* plate = row->findChild<QQuickItem*>(plateName);
-        const QQuickItem* text = plate->childItems().at(0);
-        EXPECT_LE(std::abs(plate->width() / 2 - (text->x() + text->width() / 2)), 0.5);
-        EXPECT_LE(std::abs(plate->height() / 2 - (text->y() + text->height() / 2)), 0.5);
-        return std::pair(plate, text);
-    };
-    std::set<QRgb> kindColours;
-    for (const QQuickItem* row : made("分享记录cell")) {
-        const auto [kind, kindWord] = word(row, "类型");
-        EXPECT_EQ(kind->width(), std::ceil(kindWord->implicitWidth() + 16));
-        QColor faint = kindWord->property("color").value<QColor>();
-        faint.setAlphaF(0.13f);
-        EXPECT_EQ(kind->property("color").value<QColor>(), faint);
-        kindColours.insert(faint.rgba());
-        const auto [owner, letter] = word(row, "归属人");
-        EXPECT_EQ(owner->property("radius").toReal(), 12);
-        EXPECT_EQ(letter->property("font").value<QFont>().pixelSize(), 11);
-    }
-    EXPECT_EQ(kindColours.size(), 2); // A plan's and an order's.
     EXPECT_EQ(place("首张预览图"), QRectF(14, 48, 96, 76));
     EXPECT_EQ(place("内容1").right() + 5, place("订单小标签").left());
     EXPECT_EQ(place("订单小标签").right(), order.width() - 14);

@@ -2,14 +2,14 @@ import QtQuick
 import Tavo
 
 // Placed by hand, to whole pixels where columns and rows of layouts would place them: their polish cost more than
-// the rest of the row. The inset is 14 all round. The tag and the letter are drawn here, not by their shared
-// controls, since those work out from bindings what is fixed in this row.
+// the rest of the row.
 Item {
     id: cell
 
-    readonly property real inner: width - 28
+    readonly property real inset: 14
+    readonly property real inner: width - 2 * inset
     readonly property real topHeight: Math.max(kind.height, sharedAt.height, owner.height)
-    readonly property real middleTop: 14 + topHeight + 10
+    readonly property real middleTop: inset + topHeight + 10
     readonly property real middleHeight: Math.max(preview.height, subject.height)
     // The stage of the order shared, if it has one.
     property string stage
@@ -18,47 +18,27 @@ Item {
 
     Tappable { id: open; objectName: "进入查看"; anchors.fill: parent; radius: Theme.radius; color: Theme.card; dimsWhenDisabled: false }
 
-    // "方案" or "订单", on a pale pill of its own colour.
-    Rectangle {
+    // "方案" or "订单".
+    Tag {
         id: kind
         objectName: "类型"
-        property alias text: kindText.text
-
-        x: 14
-        y: 14 + Math.round((cell.topHeight - 22) / 2)
-        width: Math.ceil(kindText.implicitWidth + 16)
-        height: 22
-        radius: 11
-        color: Qt.alpha(kindText.color, 0.13)
-
-        Label { id: kindText; anchors.centerIn: parent; size: 11; color: text === "订单" ? Theme.income : Theme.accent }
+        x: cell.inset
+        y: cell.inset + Math.round((cell.topHeight - height) / 2)
+        width: Math.ceil(implicitWidth)
+        tone: text === "订单" ? Theme.income : Theme.accent
     }
     Caption {
         id: sharedAt
         objectName: "分享时间"
         x: kind.x + kind.width + 8
-        y: 14 + Math.round((cell.topHeight - height) / 2)
+        y: cell.inset + Math.round((cell.topHeight - height) / 2)
         width: owner.x - 8 - x
         size: Theme.tiny
     }
-    // The sharer's letter in a tinted circle.
-    Rectangle {
-        id: owner
-        objectName: "归属人"
-        property alias text: letter.text
-
-        x: cell.width - 38
-        y: 14 + Math.round((cell.topHeight - 24) / 2)
-        width: 24
-        height: 24
-        radius: 12
-        color: Theme.tint
-
-        Label { id: letter; anchors.centerIn: parent; size: 11; color: Theme.accent }
-    }
+    Avatar { id: owner; objectName: "归属人"; x: cell.width - cell.inset - width; y: cell.inset + Math.round((cell.topHeight - height) / 2); size: 24 }
 
     Item {
-        x: 14
+        x: cell.inset
         y: cell.middleTop
         width: cell.inner
         height: cell.middleHeight
@@ -102,9 +82,9 @@ Item {
             }
         }
     }
-    Rectangle { id: rule; x: 14; y: cell.middleTop + cell.middleHeight + 10; width: cell.inner; height: 1; color: Theme.hairline }
+    Divider { id: rule; x: cell.inset; y: cell.middleTop + cell.middleHeight + 10; width: cell.inner }
     Item {
-        x: 14
+        x: cell.inset
         y: rule.y + rule.height
         width: cell.inner
         height: cell.height - y

@@ -201,8 +201,7 @@ namespace {
 
 QImage makeRounded(const QImage& picture, const QRect& source, const QSize& pixels, double radius, bool squareBottom) {
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom ? radius : 0)), radius,
-                           radius);
+    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom ? radius : 0)), radius, radius);
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
@@ -222,7 +221,8 @@ public:
             return makeRounded(picture, source, pixels, radius, squareBottom);
         const std::span<const uchar> bits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()));
         const Key key{
-            .digests = {qHashBits(bits.data(), bits.size(), firstSeed), qHashBits(bits.data(), bits.size(), secondSeed)},
+            .digests = {qHashBits(bits.data(), bits.size(), firstSeed),
+                        qHashBits(bits.data(), bits.size(), secondSeed)},
             .picture = picture.size(),
             .format = picture.format(),
             .ratio = picture.devicePixelRatio(),

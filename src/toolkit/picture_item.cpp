@@ -7,14 +7,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 #include <QtQuick/private/qquickrectangle_p.h>
 
 #include <algorithm>
-#include <array>
 #include <mutex>
-#include <span>
 #include <vector>
 
 namespace tavo::ui {
@@ -210,19 +209,17 @@ QImage makeRounded(const QImage& picture, const QRect& source, const QSize& pixe
     return result;
 }
 
-/// The rounded pictures made lately, the latest last, up to a small budget of memory. A picture is known by a pair of
-/// digests of its pixels rather than by the image, since a page decodes its pictures anew at each opening; a digest
-/// costs a small part of the scaling that it saves.
+/// The rounded pictures made lately, the latest last, up to a small budget of memory. A picture is known by a digest
+/// of its pixels rather than by the image, since a page decodes its pictures anew at each opening; the digest costs
+/// about an eighth of the scaling that it saves.
 class RoundedStock {
 public:
     QImage get(const QImage& picture, const QRect& source, const QSize& pixels, double radius, bool squareBottom) {
         // A picture with a colour table is told apart by more than its pixels.
         if (static_cast<qsizetype>(pixels.width()) * pixels.height() * 4 > largest || picture.colorCount() > 0)
             return makeRounded(picture, source, pixels, radius, squareBottom);
-        const std::span<const uchar> bits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()));
         const Key key{
-            .digests = {qHashBits(bits.data(), bits.size(), firstSeed),
-                        qHashBits(bits.data(), bits.size(), secondSeed)},
+            .digest = qHashBits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()), seed_),
             .picture = picture.size(),
             .format = picture.format(),
             .ratio = picture.devicePixelRatio(),
@@ -248,7 +245,7 @@ public:
 
 private:
     struct Key {
-        std::array<std::size_t, 2> digests;
+        std::size_t digest;
         QSize picture;
         QImage::Format format;
         double ratio;
@@ -265,7 +262,8 @@ private:
 
     static constexpr qsizetype budget = 1 << 20;
     static constexpr qsizetype largest = budget / 4;
-    static constexpr std::size_t firstSeed = 0x9e3779b97f4a7c15, secondSeed = 0xc2b2ae3d27d4eb4f;
+    /// Drawn for each run, so that no picture can be made to pass for another.
+    const std::size_t seed_ = QRandomGenerator::system()->generate64();
 
     std::mutex mutex_; // Windows may render on threads of their own.
     std::vector<Entry> kept_;

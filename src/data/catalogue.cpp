@@ -14,12 +14,34 @@ using Plans = List<方案信息类>;
 
 constexpr int afterEveryLetter = 999;
 
-void addBusiness(Plans& plans, int business, bool withOfficial) {
+/// Gives `visit` the finished plans of one business in their listed order, until it returns true. Gives whether it did.
+bool visitBusiness(int business, bool withOfficial, const auto& visit) {
     const GameManager& app = *GameManager::Sl实例;
-    if (const Plans* own = app.SaveInfo.Local方案信息类.find(business))
-        std::ranges::copy_if(*own, std::back_inserter(plans), &方案信息类::上传完成);
-    if (business == weddingBusiness && withOfficial)
-        std::ranges::copy(app.Cfg.Server方案信息类, std::back_inserter(plans));
+    if (const Plans* own = app.SaveInfo.Local方案信息类.find(business)) {
+        for (const auto& plan : *own) {
+            if (plan->上传完成 && visit(plan))
+                return true;
+        }
+    }
+    return business == weddingBusiness && withOfficial && std::ranges::any_of(app.Cfg.Server方案信息类, visit);
+}
+
+/// The same for every business, in the order of `Config::总方案信息类(Config::全部方案案标识)`.
+bool visitEveryBusiness(bool withOfficial, const auto& visit) {
+    if (visitBusiness(weddingBusiness, withOfficial, visit))
+        return true;
+    for (const int business : saveInfo().Local方案信息类.keys()) {
+        if (business != weddingBusiness && visitBusiness(business, false, visit))
+            return true;
+    }
+    return false;
+}
+
+void addBusiness(Plans& plans, int business, bool withOfficial) {
+    visitBusiness(business, withOfficial, [&](const auto& plan) {
+        plans.push_back(plan);
+        return false;
+    });
 }
 
 void dropHidden(Plans& plans, int business) {
@@ -58,11 +80,10 @@ Plans ownFirst(Plans& plans) {
 Plans Config::总方案信息类(const QString& 本地分类, bool 除全部外过滤隐藏, bool 加载官方婚礼方案) {
     Plans plans;
     if (本地分类 == 全部方案案标识) {
-        addBusiness(plans, weddingBusiness, 加载官方婚礼方案);
-        for (const int business : saveInfo().Local方案信息类.keys()) {
-            if (business != weddingBusiness)
-                addBusiness(plans, business, false);
-        }
+        visitEveryBusiness(加载官方婚礼方案, [&](const auto& plan) {
+            plans.push_back(plan);
+            return false;
+        });
         return plans;
     }
 
@@ -73,6 +94,17 @@ Plans Config::总方案信息类(const QString& 本地分类, bool 除全部外�
     if (除全部外过滤隐藏)
         dropHidden(plans, *business);
     return plans;
+}
+
+std::shared_ptr<方案信息类> Config::firstPlan(const std::function<bool(const 方案信息类&)>& test) {
+    std::shared_ptr<方案信息类> found;
+    visitEveryBusiness(true, [&](const std::shared_ptr<方案信息类>& plan) {
+        if (!test(*plan))
+            return false;
+        found = plan;
+        return true;
+    });
+    return found;
 }
 
 Plans Config::排序(Plans& list, 方案排序方法 Px) {

@@ -8,6 +8,8 @@
 #include <QColor>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavo {
 
 struct 方案信息类;
@@ -68,6 +70,9 @@ struct Config {
     /// hidden. The official plans belong to business -1. Throws when the text is neither.
     static List<方案信息类> 总方案信息类(const QString& 本地分类, bool 除全部外过滤隐藏 = true,
                                          bool 加载官方婚礼方案 = true);
+
+    /// The first plan of `总方案信息类(全部方案案标识)` that passes the test, or null; without listing them all.
+    static std::shared_ptr<方案信息类> firstPlan(const std::function<bool(const 方案信息类&)>& test);
 
     /// A sorted copy; plans that compare equal keep their order. `自定义` also takes the official plans out of `list`.
     static List<方案信息类> 排序(List<方案信息类>& list, 方案排序方法 Px);

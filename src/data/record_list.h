@@ -108,14 +108,15 @@ private:
     }
 
     std::optional<std::size_t> positionOf(const QString& code) const {
+        // No record has the empty code: asking for it, as for the current visit while there is none, builds nothing.
+        if (code.isEmpty())
+            return std::nullopt;
         if (indexedAt_ != revision()) {
             positions_.reset(records_.size());
             for (std::size_t position = 0; position < records_.size(); ++position)
                 index(position);
             indexedAt_ = revision();
         }
-        if (code.isEmpty())
-            return std::nullopt;
         return positions_.find(code, [this](auto at) -> const QString& { return codeAt(at); });
     }
 

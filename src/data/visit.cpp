@@ -40,14 +40,12 @@ bool like::refersTo(const 方案信息类& plan) const {
 std::shared_ptr<方案信息类> like::得到方案信息类() {
     if (auto known = plan_.lock())
         return known;
-    for (const auto& plan : Config::总方案信息类(Config::全部方案案标识)) {
-        if (refersTo(*plan)) {
-            plan_ = plan;
-            Diyid = plan->diyID;
-            return plan;
-        }
+    const auto plan = Config::firstPlan([this](const 方案信息类& listed) { return refersTo(listed); });
+    if (plan) {
+        plan_ = plan;
+        Diyid = plan->diyID;
     }
-    return nullptr;
+    return plan;
 }
 
 Task<MediaPath> like::返回完整路径_缩略图() {

@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QSGImageNode>
 #include <QSGTextureProvider>
 #include <QtQuick/private/qquickrectangle_p.h>
 
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace tavo::ui {
@@ -190,19 +192,90 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
 QImage PictureItem::rounded(const QRectF& source, const QSizeF& size) const {
     const double density = window()->effectiveDevicePixelRatio();
-    const QSize pixels = (size * density).toSize().expandedTo({1, 1});
-    const double radius = radius_ * density;
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom_ ? radius : 0)), radius,
-                           radius);
+    return roundedPicture(picture_, source.toAlignedRect(), (size * density).toSize().expandedTo({1, 1}),
+                          radius_ * density, squareBottom_);
+}
 
+namespace {
+
+QImage makeRounded(const QImage& picture, const QRect& source, const QSize& pixels, double radius, bool squareBottom) {
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, pixels.width(), pixels.height() + (squareBottom ? radius : 0)), radius, radius);
     QImage result(pixels, QImage::Format_ARGB32_Premultiplied);
     result.fill(Qt::transparent);
     QPainter painter(&result);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(
-        outline, picture_.copy(source.toAlignedRect()).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.fillPath(outline, picture.copy(source).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return result;
+}
+
+/// The rounded pictures made lately, the latest last, up to a small budget of memory. A picture is known by a digest
+/// of its pixels rather than by the image, since a page decodes its pictures anew at each opening; the digest costs
+/// about an eighth of the scaling that it saves.
+class RoundedStock {
+public:
+    QImage get(const QImage& picture, const QRect& source, const QSize& pixels, double radius, bool squareBottom) {
+        // A picture with a colour table is told apart by more than its pixels.
+        if (static_cast<qsizetype>(pixels.width()) * pixels.height() * 4 > largest || picture.colorCount() > 0)
+            return makeRounded(picture, source, pixels, radius, squareBottom);
+        const Key key{
+            .digest = qHashBits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()), seed_),
+            .picture = picture.size(),
+            .format = picture.format(),
+            .ratio = picture.devicePixelRatio(),
+            .source = source,
+            .pixels = pixels,
+            .radius = radius,
+            .squareBottom = squareBottom,
+        };
+        const std::scoped_lock lock(mutex_);
+        if (const auto kept = std::ranges::find(kept_, key, &Entry::key); kept != kept_.end()) {
+            std::rotate(kept, kept + 1, kept_.end());
+            return kept_.back().image;
+        }
+        QImage made = makeRounded(picture, source, pixels, radius, squareBottom);
+        bytes_ += made.sizeInBytes();
+        kept_.push_back({key, made});
+        while (bytes_ > budget) {
+            bytes_ -= kept_.front().image.sizeInBytes();
+            kept_.erase(kept_.begin());
+        }
+        return made;
+    }
+
+private:
+    struct Key {
+        std::size_t digest;
+        QSize picture;
+        QImage::Format format;
+        double ratio;
+        QRect source;
+        QSize pixels;
+        double radius;
+        bool squareBottom;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        QImage image;
+    };
+
+    static constexpr qsizetype budget = 1 << 20;
+    static constexpr qsizetype largest = budget / 4;
+    /// Drawn for each run, so that no picture can be made to pass for another.
+    const std::size_t seed_ = QRandomGenerator::system()->generate64();
+
+    std::mutex mutex_; // Windows may render on threads of their own.
+    std::vector<Entry> kept_;
+    qsizetype bytes_ = 0;
+};
+
+} // namespace
+
+QImage roundedPicture(const QImage& picture, const QRect& source, const QSize& pixels, double radius,
+                      bool squareBottom) {
+    static RoundedStock stock;
+    return stock.get(picture, source, pixels, radius, squareBottom);
 }
 
 } // namespace tavo::ui

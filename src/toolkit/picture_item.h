@@ -13,6 +13,12 @@ namespace tavo::ui {
 
 class IconItem;
 
+/// The part `source` of the picture, scaled smoothly to `pixels` and cut to round corners of `radius` pixels (the
+/// bottom ones square with `squareBottom`). A picture with the same pixels asked for in the same way lately, as a
+/// list's row asks for its avatar at each opening after decoding it anew, gets the image made then.
+QImage roundedPicture(const QImage& picture, const QRect& source, const QSize& pixels, double radius,
+                      bool squareBottom);
+
 /// It can be the source of a `ShaderEffect`, which gets the picture with mipmaps and repeating from side to side.
 /// Until there is a picture it shows a quiet placeholder: its shape in `placeholder` and a glyph in the middle.
 class PictureItem : public QQuickItem {

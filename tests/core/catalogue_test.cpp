@@ -24,6 +24,15 @@ TEST_F(Catalogue, ListsFinishedPlansAndHidesByBusinessAndId) {
     EXPECT_THAT(idsOf(Config::总方案信息类("2")), ElementsAre(20, 5));
     EXPECT_THAT(Config::总方案信息类("3"), testing::IsEmpty());
     EXPECT_THROW(Config::总方案信息类("婚礼"), Error);
+
+    // Finding one plan goes through them in the same order, without hiding any, and skips the unfinished one.
+    const List<方案信息类> all = Config::总方案信息类(Config::全部方案案标识);
+    for (const int id : {5, 1, 9, 20, 8, 3}) {
+        const auto first = std::ranges::find(all, id, &方案信息类::id);
+        EXPECT_EQ(Config::firstPlan([id](const 方案信息类& plan) { return plan.id == id; }),
+                  first == all.end() ? nullptr : *first)
+            << id;
+    }
 }
 
 TEST_F(Catalogue, SortsByInitialByIdOrOwnFirst) {

@@ -90,6 +90,36 @@ TEST_F(RecordLookup, AReplacedListIsFreedAtOnceWhenShortAndOnAWorkerWhenLong) {
     EXPECT_EQ(Traced::alive, 0);
 }
 
+/// A record that counts how often the codes of its kind are read.
+struct Counted {
+    static inline int reads = 0;
+
+    const QString& code() const {
+        ++reads;
+        return code_;
+    }
+
+    QString code_ = randomCode();
+};
+
+// No record has the empty code, so asking for it (as the heart asks for the current visit while there is none) does
+// not index a list that changed; the next real lookup does, and finds what it would have found.
+TEST_F(RecordLookup, AskingForTheEmptyCodeIndexesNothing) {
+    RecordList<Counted> list;
+    List<Counted> records;
+    for (int number = 0; number < 500; ++number)
+        records.push_back(std::make_shared<Counted>());
+    list = records;
+    Counted::reads = 0;
+    EXPECT_EQ(list.find(""), nullptr);
+    EXPECT_EQ(Counted::reads, 0);
+    EXPECT_EQ(list.find(records[321]->code_), records[321]);
+    EXPECT_GT(Counted::reads, 0);
+    list.push_back(std::make_shared<Counted>(Counted{.code_ = ""}));
+    EXPECT_EQ(list.find(""), nullptr);
+    EXPECT_EQ(list.find(records[7]->code_), records[7]);
+}
+
 TEST_F(RecordLookup, EachScheduleHasItsOwnBillsInListOrder) {
     std::map<QString, std::shared_ptr<档期信息>> schedules;
     for (const char* code : {"A", "B", "C", "D"}) {

@@ -1,6 +1,7 @@
 #include "driver/scene.h"
 #include "stage.h"
 #include "toolkit/font_stock.h"
+#include "toolkit/picture_item.h"
 #include "toolkit/theme_values.h"
 
 #include <QAccessible>
@@ -527,6 +528,45 @@ TEST_F(ControlsTest, PicturesShowAPlaceholderWhileTheyHaveNone) {
 
     // A bare picture item names no placeholder colour, and shows nothing until it has a picture.
     EXPECT_TRUE(build("import Tavo.Native\nPictureItem { width: 50; height: 50 }").quickItem()->childItems().isEmpty());
+}
+
+// A picture with the same pixels, decoded anew for a later opening, is rounded once; anything that differs in its
+// pixels or in the way it is asked for is rounded for itself.
+TEST_F(ControlsTest, PicturesWithTheSamePixelsShareTheirRoundedImage) {
+    const auto avatar = [](QRgb corner) {
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(qRgb(40, 90, 160));
+        image.setPixel(0, 0, corner);
+        return image;
+    };
+    const QRect whole(0, 0, 256, 256);
+    const QImage first = ui::roundedPicture(avatar(qRgb(1, 2, 3)), whole, {48, 48}, 24, false);
+    const QImage again = ui::roundedPicture(avatar(qRgb(1, 2, 3)), whole, {48, 48}, 24, false);
+    EXPECT_EQ(again.cacheKey(), first.cacheKey());
+    EXPECT_EQ(first.size(), QSize(48, 48));
+    EXPECT_EQ(first.pixel(0, 0), 0u); // Outside the round corner.
+    EXPECT_EQ(first.pixel(24, 24), qRgb(40, 90, 160));
+
+    const struct {
+        QImage picture;
+        QRect source;
+        QSize pixels;
+        double radius;
+        bool squareBottom;
+    } others[] = {
+        {avatar(qRgb(1, 2, 4)), whole, {48, 48}, 24, false},
+        {avatar(qRgb(1, 2, 3)), {0, 0, 128, 256}, {48, 48}, 24, false},
+        {avatar(qRgb(1, 2, 3)), whole, {96, 96}, 24, false},
+        {avatar(qRgb(1, 2, 3)), whole, {48, 48}, 10, false},
+        {avatar(qRgb(1, 2, 3)), whole, {48, 48}, 24, true},
+    };
+    for (const auto& other : others) {
+        const QImage made =
+            ui::roundedPicture(other.picture, other.source, other.pixels, other.radius, other.squareBottom);
+        EXPECT_NE(made.cacheKey(), first.cacheKey()) << &other - others;
+        EXPECT_EQ(made.size(), other.pixels);
+    }
+    EXPECT_NE(first, ui::roundedPicture(avatar(qRgb(1, 2, 3)), whole, {48, 48}, 24, true));
 }
 
 // Whatever its side, a placeholder's glyph is drawn in a font that the font stock holds, and scaled: a face at any

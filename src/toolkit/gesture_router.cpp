@@ -1,8 +1,11 @@
 #include "toolkit/gesture_router.h"
 
+#include "toolkit/tappable_item.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <cmath>
 
@@ -19,6 +22,16 @@ double distance(QPointF a, QPointF b) {
 
 bool isButton(const QQuickItem* item) {
     return item->inherits("QQuickAbstractButton");
+}
+
+/// Whether the item keeps its touches from the gestures of the items under it. A lookup by name searches every
+/// property of the type and its bases, for each item from the finger to the window; yet an item without properties
+/// declared by a template has the flag only as a tappable control.
+bool stopsGestures(const QQuickItem* item) {
+    if (QObjectPrivate::get(item)->metaObject)
+        return item->property("stopsGestures").toBool();
+    const auto* tappable = qobject_cast<const TappableItem*>(item);
+    return tappable && tappable->stopsGestures();
 }
 
 } // namespace
@@ -225,20 +238,24 @@ void GestureRouter::take(Target target, Phase phase) {
 }
 
 QQuickItem* GestureRouter::itemAt(QPointF point) const {
-    return itemAt(window_.contentItem(), point);
+    QQuickItem* root = window_.contentItem();
+    return itemAt(root, root->mapFromScene(point));
 }
 
+/// `point` is in the item's own coordinates. Each level maps it on from its parent's, since mapping from the scene
+/// at every item would climb to the window again and again, and the children come in the order they are painted in,
+/// sorted once for all the walks.
 QQuickItem* GestureRouter::itemAt(QQuickItem* item, QPointF point) const {
     if (!item->isVisible() || !item->isEnabled())
         return nullptr;
-    const bool inside = item->contains(item->mapFromScene(point));
+    const bool inside = item->contains(point);
     if (item->clip() && !inside)
         return nullptr;
-    QList<QQuickItem*> children = item->childItems();
-    if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z))
-        std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const QList<QQuickItem*> children = QQuickItemPrivate::get(item)->paintOrderChildItems();
     for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (QQuickItem* found = itemAt(*child, point))
+        QTransform toParent;
+        QQuickItemPrivate::get(*child)->itemToParentTransform(toParent);
+        if (QQuickItem* found = itemAt(*child, toParent.inverted().map(point)))
             return found;
     }
     if (!inside)
@@ -254,7 +271,7 @@ std::vector<GestureRouter::Target> GestureRouter::gesturesOver(QQuickItem* item)
         std::ranges::copy_if(gestures_, std::back_inserter(found), [&](const Target& target) {
             return target->active() && target->view.quickItem() == item;
         });
-        if (item->property("stopsGestures").toBool())
+        if (stopsGestures(item))
             break;
     }
     return found;

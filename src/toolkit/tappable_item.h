@@ -39,6 +39,7 @@ public:
     bool dimsBackgroundOnly() const { return dimsBackgroundOnly_; }
     void setDimsBackgroundOnly(bool only);
     double dimming() const;
+    bool stopsGestures() const { return stopsGestures_; }
 
 Q_SIGNALS:
     void colorChanged();

@@ -1,6 +1,8 @@
 #include "driver/finger.h"
 #include "stage.h"
+#include "toolkit/gesture_router.h"
 
+#include <QQuickItem>
 #include <QQuickWindow>
 
 namespace tavo::test {
@@ -66,6 +68,51 @@ TEST_F(GestureTest, PinchesWithTwoFingersOrTheWheelUnlessCovered) {
     build("Blocker {}");
     finger::pinch({200, 400}, 2);
     EXPECT_EQ(scale, 1);
+}
+
+TEST_F(Stage, FindsTheItemUnderTheFingerThroughTurnedScaledAndRaisedParents) {
+    build(R"(Item {
+        anchors.fill: parent
+        Item {
+            x: 200; y: 300; scale: 2; rotation: 90; transformOrigin: Item.TopLeft
+            Tappable { objectName: 'turned'; width: 50; height: 20 }
+        }
+        Item {
+            x: 40; y: 500; width: 100; height: 100; transform: Translate { x: 30; y: 10 }
+            Tappable { objectName: 'low'; width: 50; height: 50; z: -1 }
+            Tappable { objectName: 'high'; width: 50; height: 50; z: 2; x: 25 }
+            Tappable { objectName: 'middle'; width: 50; height: 50; x: 10 }
+        }
+    })");
+    const std::vector<std::pair<QPointF, QString>> cases = {
+        {{190, 350}, "turned"}, {{165, 395}, "turned"}, {{210, 310}, ""},     {{150, 350}, ""},
+        {{75, 520}, "low"},     {{85, 520}, "middle"},  {{100, 520}, "high"}, {{140, 520}, "high"},
+    };
+    for (const auto& [point, name] : cases) {
+        const QQuickItem* hit = window.gestures().itemAt(point);
+        EXPECT_EQ(hit ? hit->objectName() : QString(), name) << point.x() << "," << point.y();
+    }
+}
+
+TEST_F(GestureTest, ControlsThatStopGesturesKeepTheirPansFromTheViewUnder) {
+    build(R"(Item {
+        anchors.fill: parent
+        Tappable { y: 300; width: 390; height: 50; stopsGestures: true }
+        IconButton { y: 350; width: 390 }
+        MouseArea { property bool stopsGestures: true; y: 400; width: 390; height: 50 }
+        Tappable { y: 450; width: 390; height: 50 }
+        Flickable { readonly property bool stopsGestures: interactive; y: 500; width: 390; height: 50; interactive: false }
+    })")
+        .quickItem()
+        ->setParentItem(view.quickItem());
+    int pans = 0;
+    const ui::Gesture gesture(view, {.pan = [](const ui::Pan&) {}, .panEnd = [&](const ui::Pan&) { ++pans; }});
+    for (const double y : {325, 375, 425})
+        finger::drag({50, y}, {150, y}, 200ms);
+    EXPECT_EQ(pans, 0);
+    for (const double y : {475, 525})
+        finger::drag({50, y}, {150, y}, 200ms);
+    EXPECT_EQ(pans, 2);
 }
 
 TEST_F(Stage, APagerAsHighAsItsWrappedPagesFollowsATurnOfTheScreen) {

@@ -53,6 +53,8 @@ Item {
         Rectangle {
             id: navigation
             objectName: "底部导航"
+            // All of the bar lies within it: clipped, it lets a finger on the page above pass its tabs by unasked.
+            clip: true
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
             height: 58 + Theme.safeBottom
             color: Theme.card

@@ -219,7 +219,7 @@ public:
         if (static_cast<qsizetype>(pixels.width()) * pixels.height() * 4 > largest || picture.colorCount() > 0)
             return makeRounded(picture, source, pixels, radius, squareBottom);
         const Key key{
-            .digest = qHashBits(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()), seed_),
+            .digest = digestOf(picture),
             .picture = picture.size(),
             .format = picture.format(),
             .ratio = picture.devicePixelRatio(),
@@ -228,15 +228,19 @@ public:
             .radius = radius,
             .squareBottom = squareBottom,
         };
-        const std::scoped_lock lock(mutex_);
-        if (const auto kept = std::ranges::find(kept_, key, &Entry::key); kept != kept_.end()) {
-            std::rotate(kept, kept + 1, kept_.end());
-            return kept_.back().image;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (const auto kept = std::ranges::find(kept_, key, &Entry::key); kept != kept_.end()) {
+                std::rotate(kept, kept + 1, kept_.end());
+                return kept_.back().image;
+            }
         }
+        // Made outside the lock, so that windows rendering on threads of their own do not wait for each other.
         QImage made = makeRounded(picture, source, pixels, radius, squareBottom);
+        const std::scoped_lock lock(mutex_);
         bytes_ += made.sizeInBytes();
         kept_.push_back({key, made});
-        while (bytes_ > budget) {
+        while (bytes_ > budget || std::ssize(kept_) > mostKept) {
             bytes_ -= kept_.front().image.sizeInBytes();
             kept_.erase(kept_.begin());
         }
@@ -244,6 +248,15 @@ public:
     }
 
 private:
+    /// Of the pixels only: the padding at the end of a line is never written.
+    std::size_t digestOf(const QImage& picture) const {
+        const auto used = static_cast<std::size_t>((picture.width() * picture.depth() + 7) / 8);
+        std::size_t digest = seed_;
+        for (int line = 0; line < picture.height(); ++line)
+            digest = qHashBits(picture.constScanLine(line), used, digest);
+        return digest;
+    }
+
     struct Key {
         std::size_t digest;
         QSize picture;
@@ -262,6 +275,8 @@ private:
 
     static constexpr qsizetype budget = 1 << 20;
     static constexpr qsizetype largest = budget / 4;
+    /// A bound on the search too, however small the pictures.
+    static constexpr qsizetype mostKept = 64;
     /// Drawn for each run, so that no picture can be made to pass for another.
     const std::size_t seed_ = QRandomGenerator::system()->generate64();
 

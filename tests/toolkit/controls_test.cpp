@@ -567,6 +567,17 @@ TEST_F(ControlsTest, PicturesWithTheSamePixelsShareTheirRoundedImage) {
         EXPECT_EQ(made.size(), other.pixels);
     }
     EXPECT_NE(first, ui::roundedPicture(avatar(qRgb(1, 2, 3)), whole, {48, 48}, 24, true));
+
+    // A grey picture's lines are padded to whole words, and the padding is whatever the decoder left there.
+    const auto grey = [](uchar padding) {
+        QImage image(3, 64, QImage::Format_Grayscale8);
+        image.fill(120);
+        for (int line = 0; line < image.height(); ++line)
+            image.scanLine(line)[3] = padding;
+        return image;
+    };
+    EXPECT_EQ(ui::roundedPicture(grey(0), {0, 0, 3, 64}, {3, 64}, 1, false).cacheKey(),
+              ui::roundedPicture(grey(255), {0, 0, 3, 64}, {3, 64}, 1, false).cacheKey());
 }
 
 // Whatever its side, a placeholder's glyph is drawn in a font that the font stock holds, and scaled: a face at any

@@ -39,12 +39,6 @@ void 分享记录cell::ScrollCellIndex(int) {
     binding().start([this]() -> Task<> { 首张预览图.setPicture(co_await page_.获取首图或封面图(record())); });
 }
 
-void 分享记录cell::onDestroy() {
-    // A waiting row holds no decoded picture.
-    首张预览图.setPicture({});
-    Cell::onDestroy();
-}
-
 void 分享记录cell::showSubject() {
     const auto order = record().订单();
     类型.setText(record().是订单() ? "订单" : "方案");

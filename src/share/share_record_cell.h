@@ -16,7 +16,6 @@ private:
     const ShareRecord& record() const;
 
     void ScrollCellIndex(int row) override;
-    void onDestroy() override;
     void showSubject();
     void showValidity();
     void shareAgain();

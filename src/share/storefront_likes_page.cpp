@@ -16,12 +16,6 @@ public:
     }
 
 private:
-    void onDestroy() override {
-        // A waiting row holds no decoded avatar.
-        头像.setPicture({});
-        Cell::onDestroy();
-    }
-
     const StorefrontVisit& visit() const { return dz点赞主页面.按照时间开始结束.at(row()); }
 
     void ScrollCellIndex(int) override {

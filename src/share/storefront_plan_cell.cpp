@@ -56,12 +56,6 @@ void 小程序方案展示cell::ScrollCellIndex(int idx) {
     binding().start(设置预览图());
 }
 
-void 小程序方案展示cell::onDestroy() {
-    // A waiting row holds no decoded cover.
-    预览图.setPicture({});
-    Cell::onDestroy();
-}
-
 void 小程序方案展示cell::btn可用性(int i) {
     向上.setVisible(管理小程序页面_.没搜索() && i > 0);
     向下.setVisible(管理小程序页面_.没搜索() && i < 管理小程序页面_.获取分类数量(tab_) - 1);

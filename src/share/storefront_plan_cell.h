@@ -15,8 +15,6 @@ public:
 
 private:
     void ScrollCellIndex(int idx) override;
-    /// A row that waits for the next opening lets its cover go with the page's others.
-    void onDestroy() override;
     void btn可用性(int i);
     Task<> 设置预览图();
 

@@ -1,5 +1,6 @@
 #include "toolkit/cell.h"
 
+#include "toolkit/picture_item.h"
 #include "toolkit/signal_relay.h"
 #include "toolkit/window.h"
 
@@ -59,12 +60,15 @@ void Cell::onDestroy() {
     item->setParent(Window::instance().discarded());
     item->setProperty(keptMark, true);
     // Nothing of the page stays with the object: not the connections that it and its list made, nor its tweens, nor
-    // its components, which would hold its records until another page took the object.
+    // its components, which would hold its records until another page took the object, nor the decoded pictures that
+    // it showed.
     detail::dropConnectionsWithin(item);
     detail::stopTweensWithin(item);
     for (QObject* object : item->findChildren<QObject*>()) {
         if (dynamic_cast<Component*>(object))
             object->deleteLater();
+        else if (auto* picture = qobject_cast<PictureItem*>(object))
+            picture->setPicture({});
     }
     waiting.push_back({item});
 }

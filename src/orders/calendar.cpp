@@ -117,8 +117,15 @@ void Calendar::RefreshDays() {
         m_RefreshDaysEvent(look.schedules, look.date);
     }
     const auto cells = cellsFor(looks);
+    std::array<QQuickItem*, CalendarData::gridDays> items{};
+    std::array<ui::DayFace, CalendarData::gridDays> faces;
     for (int place = 0; place < CalendarData::gridDays; ++place) {
-        cells[place]->SetDay(place, looks[place]);
+        items[place] = cells[place]->button().quickItem();
+        faces[place] = DMY::faceOf(place, looks[place]);
+    }
+    ui::handRound(items, faces);
+    for (int place = 0; place < CalendarData::gridDays; ++place) {
+        cells[place]->SetDay(looks[place], faces[place]);
         cells[place]->setSelected(selectable_ && looks[place].date == m_selectDT);
     }
     keepReadingOrder(cells);

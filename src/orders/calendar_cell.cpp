@@ -13,28 +13,22 @@ DMY::DMY(const ui::Item& cell) : cell_(cell) {
     });
 }
 
-void DMY::SetDay(int place, const DayLook& look) {
-    const bool fresh = !shown_;
-    const auto differs = [&](auto DayLook::* field) { return fresh || (*shown_).*field != look.*field; };
+ui::DayFace DMY::faceOf(int place, const DayLook& look) {
     const auto orders = static_cast<int>(look.schedules.size());
-    const bool ordersDiffer = fresh || shown_->schedules.size() != look.schedules.size();
-    if (std::exchange(place_, place) != place)
-        cell_.set("place", place);
-    if (fresh || date_ != look.date)
+    return {.place = place,
+            .title = look.title,
+            .subtitle = look.subtitle,
+            .ink = look.ink,
+            .today = look.today,
+            .orders = orders,
+            .ordersText = orders > 0 ? QString::number(orders) : QString(),
+            .badgeColor = Config::档期日程颜色(orders)};
+}
+
+void DMY::SetDay(const DayLook& look, const ui::DayFace& face) {
+    if (!shown_ || date_ != look.date)
         cell_.setName(look.date.toString("yyyy-MM-dd"));
-    if (differs(&DayLook::title))
-        cell_.set("title", look.title);
-    if (differs(&DayLook::subtitle))
-        cell_.set("subtitle", look.subtitle);
-    if (differs(&DayLook::today))
-        cell_.set("today", look.today);
-    if (differs(&DayLook::ink))
-        cell_.set("ink", look.ink);
-    if (ordersDiffer) {
-        cell_.set("orders", orders);
-        cell_.set("ordersText", orders > 0 ? QString::number(orders) : QString());
-        cell_.set("badgeColor", Config::档期日程颜色(orders));
-    }
+    ui::showDay(cell_.quickItem(), face);
     date_ = look.date;
     当日档期 = look.schedules;
     shown_ = look;

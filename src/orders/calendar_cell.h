@@ -3,6 +3,7 @@
 
 #include "platform/date_time.h"
 #include "toolkit/controls.h"
+#include "toolkit/day_face.h"
 
 #include <QColor>
 
@@ -37,9 +38,12 @@ public:
     /// Replaces what a tap runs; an empty action ignores taps.
     void onTap(Action tapped) { *tapped_ = std::move(tapped); }
 
-    /// Shows the day at the grid's place. Only what the cell does not show yet is set, since each text set is laid
-    /// out anew.
-    void SetDay(int place, const DayLook& look);
+    /// What the cell is to show of the day at the grid's place.
+    static ui::DayFace faceOf(int place, const DayLook& look);
+
+    /// Shows the day with its face (`faceOf`). Only what the cell does not show yet is set, since each text set is
+    /// laid out anew.
+    void SetDay(const DayLook& look, const ui::DayFace& face);
     /// How many of the day's texts this cell shows already.
     int likeness(const DayLook& look) const;
     void SetMonth(DateTime dateTime, E_DisplayType displayType);
@@ -57,7 +61,6 @@ private:
     DateTime date_;
     /// What the cell shows, once it has shown a day.
     std::optional<DayLook> shown_;
-    int place_ = -1;
     bool selected_ = false;
 };
 

@@ -88,14 +88,21 @@ Cell& InitOnStart::GetObject() {
         return factory_(parent_);
     Cell& cell = *pool_.back();
     pool_.pop_back();
-    cell.root().show();
+    if (pool_.size() < hidden_) {
+        hidden_ = pool_.size();
+        cell.root().show();
+    }
     return cell;
 }
 
 void InitOnStart::ReturnObject(Cell& cell) {
     ProvideData(cell, -1);
-    cell.root().hide();
     pool_.push_back(&cell);
+}
+
+void InitOnStart::hideReturned() {
+    for (; hidden_ < pool_.size(); ++hidden_)
+        pool_[hidden_]->root().hide();
 }
 
 void InitOnStart::ProvideData(Cell& cell, int row) {
@@ -104,6 +111,7 @@ void InitOnStart::ProvideData(Cell& cell, int row) {
 }
 
 void InitOnStart::drain() {
+    hidden_ = 0;
     for (Cell* cell : std::exchange(pool_, {}))
         cell->destroy();
 }

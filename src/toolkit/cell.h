@@ -53,8 +53,13 @@ public:
 
     InitOnStart(Item parent, Factory factory) : parent_(std::move(parent)), factory_(std::move(factory)) {}
 
+    /// The cell returned last, if any.
     Cell& GetObject();
+    /// Ends the cell's binding. It stays shown until `hideReturned`, since a list that lays its rows out anew takes
+    /// most of its cells back at once, and hiding and showing a card again cost as much as binding it.
     void ReturnObject(Cell& cell);
+    /// Hides the returned cells that nobody took back. Call it before the turn of the event loop ends.
+    void hideReturned();
     static void ProvideData(Cell& cell, int row);
 
     /// Destroys the cells that rest in the pool.
@@ -64,6 +69,7 @@ private:
     Item parent_;
     Factory factory_;
     std::vector<Cell*> pool_;
+    std::size_t hidden_ = 0; ///< Those at the start of the pool. The others are still shown.
 };
 
 } // namespace tavo::ui

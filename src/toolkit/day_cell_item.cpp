@@ -6,6 +6,9 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tavo::ui {
 namespace {
 
@@ -26,7 +29,168 @@ QQuickText* makeText(QQuickItem* parent, const char* name, int pixelSize) {
     return text;
 }
 
+/// Links each cell that is to show another key than it shows to a cell that shows that key and is to show another, and
+/// gives the rings that hand the parts round: a ring's cell takes the part of the next one, and the last takes the
+/// first's. A ring that ends in a cell that found none is a chain, whose first part nobody wanted.
+template <typename Key>
+std::vector<std::vector<int>> ringsFor(const std::vector<Key>& shown, const std::vector<Key>& wanted) {
+    const int count = static_cast<int>(shown.size());
+    std::vector<std::pair<Key, int>> offered;
+    for (int cell = 0; cell < count; ++cell) {
+        if (shown[cell] != wanted[cell])
+            offered.emplace_back(shown[cell], cell);
+    }
+    if (offered.empty())
+        return {};
+    const auto key = &std::pair<Key, int>::first;
+    std::ranges::sort(offered, {}, key);
+    std::vector<int> from(count, -1);
+    std::vector<bool> given(count, false);
+    for (int cell = 0; cell < count; ++cell) {
+        if (shown[cell] == wanted[cell])
+            continue;
+        const auto found = std::ranges::lower_bound(offered, wanted[cell], {}, key);
+        if (found == offered.end() || found->first != wanted[cell])
+            continue;
+        from[cell] = found->second;
+        given[found->second] = true;
+        offered.erase(found);
+    }
+    std::vector<std::vector<int>> rings;
+    std::vector<bool> placed(count, false);
+    const auto follow = [&](int start) {
+        std::vector<int>& ring = rings.emplace_back();
+        for (int cell = start; cell >= 0 && !placed[cell]; cell = from[cell]) {
+            ring.push_back(cell);
+            placed[cell] = true;
+        }
+    };
+    for (int cell = 0; cell < count; ++cell) {
+        if (from[cell] >= 0 && !given[cell])
+            follow(cell);
+    }
+    for (int cell = 0; cell < count; ++cell) {
+        if (from[cell] >= 0 && !placed[cell])
+            follow(cell);
+    }
+    return rings;
+}
+
 } // namespace
+
+void handRound(std::span<QQuickItem* const> cells, std::span<const DayFace> faces) {
+    std::vector<DayCellItem*> days;
+    days.reserve(cells.size());
+    for (QQuickItem* cell : cells) {
+        if (!days.emplace_back(qobject_cast<DayCellItem*>(cell)))
+            return;
+    }
+    DayCellItem::handRound(days, faces);
+}
+
+void showDay(QQuickItem* cell, const DayFace& face) {
+    if (auto* day = qobject_cast<DayCellItem*>(cell))
+        day->show(face);
+}
+
+void DayCellItem::show(const DayFace& face) {
+    setPlace(face.place);
+    setTitle(face.title);
+    setSubtitle(face.subtitle);
+    setInk(face.ink);
+    setToday(face.today);
+    setOrders(face.orders);
+    setOrdersText(face.ordersText);
+    setBadgeColor(face.badgeColor);
+}
+
+void DayCellItem::handRound(std::span<DayCellItem* const> cells, std::span<const DayFace> faces) {
+    if (cells.empty())
+        return;
+    // Each cell that takes a part is laid out and painted once, after all three parts have gone round.
+    std::vector<bool> took(cells.size(), false);
+    std::vector<DayCellItem*> ring;
+    const auto hand = [&](Part part, auto shownOf, auto wantedOf) {
+        using Key = decltype(shownOf(*cells.front()));
+        std::vector<Key> shown, wanted;
+        shown.reserve(cells.size());
+        wanted.reserve(cells.size());
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            shown.push_back(shownOf(*cells[index]));
+            wanted.push_back(wantedOf(faces[index]));
+        }
+        for (const std::vector<int>& places : ringsFor(shown, wanted)) {
+            ring.clear();
+            for (const int place : places) {
+                ring.push_back(cells[place]);
+                took[place] = true;
+            }
+            rotate(part, ring);
+        }
+    };
+    hand(
+        Part::Title, [](const DayCellItem& cell) { return cell.title(); },
+        [](const DayFace& face) { return face.title; });
+    hand(
+        Part::Subtitle, [](const DayCellItem& cell) { return cell.subtitle(); },
+        [](const DayFace& face) { return face.subtitle; });
+    hand(
+        Part::Badge,
+        [](const DayCellItem& cell) { return std::tuple(cell.orders(), cell.ordersText(), cell.badgeColor().rgba()); },
+        [](const DayFace& face) { return std::tuple(face.orders, face.ordersText, face.badgeColor.rgba()); });
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        if (took[index]) {
+            cells[index]->layOut();
+            cells[index]->paint();
+        }
+    }
+}
+
+void DayCellItem::rotate(Part part, std::span<DayCellItem* const> ring) {
+    if (ring.size() < 2)
+        return;
+    const Held first = ring.front()->held(part);
+    for (std::size_t index = 0; index + 1 < ring.size(); ++index)
+        ring[index]->adopt(part, ring[index + 1]->held(part));
+    ring.back()->adopt(part, first);
+}
+
+DayCellItem::Held DayCellItem::held(Part part) const {
+    switch (part) {
+    case Part::Title: return {number_, nullptr, 0};
+    case Part::Subtitle: return {lunar_, nullptr, 0};
+    case Part::Badge: break;
+    }
+    return {badge_, count_, orders_};
+}
+
+/// The part keeps its place in the painting order: plate, number, lunar day, badge. The caller lays the cell out.
+void DayCellItem::adopt(Part part, const Held& held) {
+    held.item->setParentItem(this);
+    held.item->setParent(this);
+    switch (part) {
+    case Part::Title:
+        number_ = static_cast<QQuickText*>(held.item);
+        number_->stackBefore(lunar_);
+        if (namesFollowed_)
+            nameForReaders();
+        Q_EMIT titleChanged();
+        break;
+    case Part::Subtitle:
+        lunar_ = static_cast<QQuickText*>(held.item);
+        lunar_->stackBefore(badge_);
+        Q_EMIT subtitleChanged();
+        break;
+    case Part::Badge:
+        badge_ = static_cast<QQuickRectangle*>(held.item);
+        count_ = held.count;
+        orders_ = held.orders;
+        Q_EMIT ordersChanged();
+        Q_EMIT badgeColorChanged();
+        Q_EMIT ordersTextChanged();
+        break;
+    }
+}
 
 DayCellItem::DayCellItem(QQuickItem* parent)
     : QQuickAbstractButton(parent),

@@ -2,6 +2,8 @@
 // parts are plain items that are placed and coloured here rather than by bindings.
 #pragma once
 
+#include "toolkit/day_face.h"
+
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 
 class QQuickRectangle;
@@ -28,6 +30,10 @@ class DayCellItem : public QQuickAbstractButton {
 
 public:
     explicit DayCellItem(QQuickItem* parent = nullptr);
+
+    /// As `ui::handRound` says.
+    static void handRound(std::span<DayCellItem* const> cells, std::span<const DayFace> faces);
+    void show(const DayFace& face);
 
     int place() const { return place_; }
     void setPlace(int place);
@@ -69,6 +75,18 @@ protected:
 #endif
 
 private:
+    enum class Part { Title, Subtitle, Badge };
+    /// A part as one cell holds it.
+    struct Held {
+        QQuickItem* item;
+        QQuickText* count; ///< The badge's.
+        int orders;        ///< The badge's.
+    };
+    /// Each cell of the ring takes the part of the next one, and the last takes the first's.
+    static void rotate(Part part, std::span<DayCellItem* const> ring);
+    Held held(Part part) const;
+    void adopt(Part part, const Held& held);
+
     void moveToPlace();
     void layOut();
     void paint();

@@ -101,17 +101,21 @@ void List::returnCells(int keepFrom, int keepTo) {
     });
 }
 
+/// The cells that no row took back are hidden at the end, by the outermost call: `refill` and `refresh` end with one.
 void List::layOut() {
-    if (layingOut_ || !source_ || width() <= 0 || height() <= 0)
+    if (layingOut_ || !source_)
         return;
-    const QScopedValueRollback busy(layingOut_, true);
-    // Measuring a line moves those after it, which may bring others into view.
-    for (int pass = 0; pass < 50; ++pass) {
-        if (wantedRow_)
-            set("contentY", positionOf(*wantedRow_ / columns_));
-        if (!placeCells())
-            break;
+    if (width() > 0 && height() > 0) {
+        const QScopedValueRollback busy(layingOut_, true);
+        // Measuring a line moves those after it, which may bring others into view.
+        for (int pass = 0; pass < 50; ++pass) {
+            if (wantedRow_)
+                set("contentY", positionOf(*wantedRow_ / columns_));
+            if (!placeCells())
+                break;
+        }
     }
+    source_->hideReturned();
 }
 
 /// Gives every row in view its cell. Returns whether a line turned out to have another height than was thought.

@@ -108,9 +108,10 @@ TEST_F(Calendars, ATurnedMonthShowsEachDayInItsPlaceAndLaysOutFewTextsAnew) {
     user.drag("Container", {-0.95 * half, 0});
     user.settle();
     expectGrid({2024, 4, 30});
-    // The week that both months show keeps its cells, and most day numbers of the other 35 days come back: mainly
-    // their lunar days are laid out anew, where nearly all 84 numbers and lunar days used to be.
-    constexpr int fewTexts = 35 + 15;
+    // The week that both months show keeps its cells, and the other 35 days take the numbers, lunar days and
+    // badges that other cells showed: only what no cell showed is laid out anew, where the cells that shared the
+    // most texts with a day took it, and laid 45 to 48 texts out.
+    constexpr int fewTexts = 20;
     EXPECT_LE(laidOut(), fewTexts);
     user.drag("Container", {-0.95 * half, 0});
     user.settle();

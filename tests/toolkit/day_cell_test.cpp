@@ -1,7 +1,9 @@
 #include "stage.h"
+#include "toolkit/day_face.h"
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 namespace tavo::test {
 namespace {
@@ -81,6 +83,74 @@ TEST_F(DayCellTest, StandsAtItsPlaceAndIsHeardByItsDate) {
     cell.set("title", "5月");
     EXPECT_EQ(name(), "5月");
     QAccessible::setActive(false);
+}
+
+// Turning a month hands texts and badges round the cells: a cell shows what it is to show, each part in its own
+// cell's colours, owned by it and in the painting order that its parts had; only a text that no cell showed before is
+// laid out anew.
+TEST_F(DayCellTest, HandsTextsAndBadgesRoundAndLaysOutOnlyNewOnes) {
+    const QColor ink("#26211F"), faint("#B0A8A4"), green("#1F8A5B"), red("#D03030");
+    const auto face = [](int place, const char* title, const char* subtitle, QColor ink, int orders, QColor badge) {
+        return ui::DayFace{.place = place,
+                           .title = title,
+                           .subtitle = subtitle,
+                           .ink = ink,
+                           .orders = orders,
+                           .ordersText = orders > 0 ? QString::number(orders) : QString(),
+                           .badgeColor = badge};
+    };
+    const ui::DayFace before[] = {face(0, "1", "初一", ink, 0, green), face(1, "2", "初二", ink, 2, green),
+                                  face(2, "3", "立春", ink, 0, green), face(3, "4", "初四", ink, 5, red)};
+    const ui::DayFace after[] = {face(0, "2", "初四", ink, 5, red), face(1, "3", "初一", ink, 0, green),
+                                 face(2, "1", "初二", faint, 2, green), face(3, "9", "雨水", ink, 0, green)};
+    std::vector<QQuickItem*> cells;
+    std::vector<std::unique_ptr<QSignalSpy>> texts;
+    for (const ui::DayFace& shown : before) {
+        QQuickItem* cell = build("import Tavo.Native\nDayCellItem { width: 56; height: 60 }").quickItem();
+        ui::showDay(cell, shown);
+        cells.push_back(cell);
+        for (auto* text : cell->findChildren<QQuickItem*>()) {
+            if (text->inherits("QQuickText"))
+                texts.push_back(std::make_unique<QSignalSpy>(text, SIGNAL(textChanged(QString))));
+        }
+    }
+    cells[1]->setProperty("selected", true);
+
+    ui::handRound(cells, after);
+    for (std::size_t place = 0; place < cells.size(); ++place)
+        ui::showDay(cells[place], after[place]);
+
+    qsizetype laidOut = 0;
+    for (const auto& spy : texts)
+        laidOut += spy->size();
+    EXPECT_EQ(laidOut, 2); // "9" and "雨水"
+    for (std::size_t place = 0; place < cells.size(); ++place) {
+        QQuickItem* cell = cells[place];
+        const ui::DayFace& shown = after[place];
+        const ui::Item item(cell, nullptr);
+        const ui::Item number = item.child("Text"), lunar = item.child("农历"), badge = item.child("单量");
+        EXPECT_EQ(number.get("text").toString(), shown.title) << place;
+        EXPECT_EQ(lunar.get("text").toString(), shown.subtitle) << place;
+        EXPECT_EQ(badge.quickItem()->isVisible(), shown.orders > 0) << place;
+        EXPECT_EQ(badge.quickItem()->childItems().at(0)->property("text").toString(), shown.ordersText) << place;
+        EXPECT_EQ(badge.get("color").value<QColor>(), shown.badgeColor) << place;
+        const QColor numberInk = place == 1 ? QColor(Qt::white) : shown.ink;
+        EXPECT_EQ(number.get("color").value<QColor>(), numberInk) << place;
+        EXPECT_EQ(lunar.get("color").value<QColor>(), numberInk) << place;
+        EXPECT_EQ(lunar.geometry().y(), number.geometry().y() + 23) << place;
+        QStringList order;
+        for (const QQuickItem* part : cell->childItems()) {
+            order << part->objectName();
+            EXPECT_EQ(part->parent(), cell) << place;
+        }
+        EXPECT_EQ(order, QStringList({"", "Text", "农历", "单量"})) << place;
+    }
+
+    // Each cell deletes what it holds now, and only that.
+    delete cells[0];
+    EXPECT_EQ(cells[1]->property("title").toString(), "3");
+    EXPECT_EQ(cells[2]->property("subtitle").toString(), "初二");
+    EXPECT_EQ(cells[2]->property("ordersText").toString(), "2");
 }
 
 } // namespace

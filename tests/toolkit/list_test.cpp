@@ -1,6 +1,9 @@
 #include "platform/format.h"
 #include "stage.h"
 
+#include <QQuickItem>
+#include <QSignalSpy>
+
 namespace tavo::test {
 namespace {
 
@@ -68,6 +71,38 @@ TEST_F(ListTest, ReachesBothEndsAndShowsItsEmptyState) {
     EXPECT_TRUE(user.sees("row 0"));
     list.refresh(0);
     EXPECT_EQ(user.texts(), QStringList{"nothing"});
+}
+
+// Hiding a card and showing it again cost as much as binding it: a refill hides only the cells that no row takes back.
+TEST_F(ListTest, ARefillHidesOnlyTheCellsThatNoRowTakesBack) {
+    list.refill(5);
+    std::vector<QQuickItem*> cells;
+    std::vector<std::unique_ptr<QSignalSpy>> shown;
+    for (const ui::Cell* cell : list.cells()) {
+        cells.push_back(cell->root().quickItem());
+        shown.push_back(std::make_unique<QSignalSpy>(cells.back(), &QQuickItem::visibleChanged));
+    }
+    ASSERT_EQ(cells.size(), 5U);
+    const auto visible = [&] { return std::ranges::count_if(cells, &QQuickItem::isVisible); };
+    const auto turns = [&] {
+        qsizetype count = 0;
+        for (const auto& spy : shown) {
+            count += spy->size();
+            spy->clear();
+        }
+        return count;
+    };
+
+    list.refill(5);
+    EXPECT_EQ(turns(), 0);
+    list.refill(2);
+    EXPECT_EQ(turns(), 3);
+    EXPECT_EQ(visible(), 2);
+    EXPECT_EQ(user.texts(), QStringList({"row 0", "row 1"}));
+    list.refresh(4);
+    EXPECT_EQ(turns(), 2);
+    EXPECT_EQ(visible(), 4);
+    EXPECT_EQ(made, 5);
 }
 
 TEST_F(ListTest, BecomesAGrid) {

@@ -19,6 +19,8 @@ namespace {
 constexpr qint64 pieceBytes = 1 << 20;
 constexpr int silenceLimitMs = 60'000;
 
+int exchanges = 0;
+
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
     if (!manager) {
@@ -76,6 +78,7 @@ auto reporter(ProgressHandler handler) {
 class Exchange {
 public:
     explicit Exchange(const Request& request) : reply_(start(request)) {
+        ++exchanges;
         if (request.sink)
             reply_->setReadBufferSize(pieceBytes);
         listen(&QNetworkReply::readyRead, [this] { news_.resolve(); });
@@ -86,6 +89,7 @@ public:
     }
 
     ~Exchange() {
+        --exchanges;
         if (reply_) {
             reply_->abort();
             reply_->deleteLater();
@@ -170,6 +174,10 @@ Task<QByteArray> postForm(QUrl url, Form form, TimeLimit limit) {
     co_return (
         co_await send({.method = "POST", .url = url, .headers = headers, .body = encodeForm(form), .limit = limit}))
         .body;
+}
+
+bool underWay() {
+    return exchanges > 0;
 }
 
 QString textOf(const QByteArray& body) {

@@ -70,6 +70,9 @@ Task<QByteArray> get(QUrl url, TimeLimit limit = {});
 /// A field whose value is null, rather than empty, is an error.
 Task<QByteArray> postForm(QUrl url, Form form, TimeLimit limit = {});
 
+/// Whether a request has been sent whose task has not yet ended.
+bool underWay();
+
 /// A body as UTF-8 text, each character as it came: a byte-order mark at its start stays, which `QString::fromUtf8`
 /// would drop. An empty body is an empty text, never a null one.
 QString textOf(const QByteArray& body);

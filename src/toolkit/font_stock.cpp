@@ -1,6 +1,8 @@
 #include "toolkit/font_stock.h"
 
 #include "platform/frame_clock.h"
+#include "platform/http.h"
+#include "platform/worker.h"
 #include "toolkit/theme_values.h"
 
 #include <QDirIterator>
@@ -24,8 +26,9 @@ constexpr std::chrono::milliseconds busyWait(50);
 /// A window that drew a frame within this many of its intervals is drawing: a tween, a flick's momentum or a
 /// spinner asks for the next one, and the turn would delay it.
 constexpr int framesDrawing = 2;
-/// How long after an input the turns wait: what a tap opens has drawn its frames by then.
-constexpr qint64 inputPause = 1000;
+/// How long after an input the turns wait, for the next input of a series: a double tap, a run of taps, a word typed.
+/// What an input starts that a frame waits for (a tween, a request, a worker's decoding) is waited for as such.
+constexpr qint64 inputPause = 250;
 
 } // namespace
 
@@ -129,17 +132,30 @@ FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QStri
 }
 
 bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin: pressed_ = true; break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: pressed_ = false; break;
+    default: break;
+    }
     if (event->isPointerEvent() || event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         sinceInput_.start();
     return false;
 }
 
+bool FontStock::waitedOn() const {
+    const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
+    return drawing || FrameClock::instance().busy() || pressed_ ||
+           (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause) || workersBusy() || http::underWay();
+}
+
 void FontStock::turn() {
     if (phase_ == Phase::Done)
         return turn_.stop();
-    const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
-    const bool busy =
-        drawing || FrameClock::instance().busy() || (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause);
+    const bool busy = waitedOn();
     turn_.setInterval(busy ? busyWait : std::chrono::milliseconds(0));
     if (busy)
         return;

@@ -25,9 +25,11 @@ QFont themeFont(const QString& family, int size, bool bold = false);
 class FontStock : public QObject {
 public:
     /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
-    /// part at each turn of the event loop where the window has drawn no frame for a while and no input came to it for
-    /// a second, so that neither a tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads
-    /// one template, or measures a few characters in one font. `templates` is the folder of the templates whose quoted
+    /// part at each turn of the event loop where nothing that the user waits for is under way, so that neither a
+    /// tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads one template, or measures a
+    /// few characters in one font. Under way are a frame (the window drew one a moment ago), a tween or a wait on the
+    /// frame clock, a finger that is down, an input in the last quarter of a second, work on the workers (a picture's
+    /// decoding, a reply's reading) and a request. `templates` is the folder of the templates whose quoted
     /// texts are measured, and `texts` that of the packaged texts (`.txt`) that are measured whole: the agreements and
     /// notices that a page shows as they stand.
     FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo",
@@ -67,6 +69,8 @@ protected:
 private:
     enum class Phase { Fonts, Texts, Measures, Done };
 
+    /// Whether anything that a frame waits for is under way, as the constructor lists.
+    bool waitedOn() const;
     void turn();
     void setUpNext();
     void readNext();
@@ -86,6 +90,7 @@ private:
     qsizetype from_ = 0;
     QTimer turn_;
     QElapsedTimer sinceInput_;
+    bool pressed_ = false;
     QElapsedTimer sinceFrame_;
     std::chrono::milliseconds frameInterval_;
 };

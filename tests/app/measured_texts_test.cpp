@@ -26,7 +26,8 @@ QString charactersOfTheTemplates() {
 }
 
 // The first page to show a customer's name finds its characters measured in the theme's fonts, as those of the
-// templates' texts are, though no template holds them and the replies write them as escapes.
+// templates' texts are, though no template holds them and the replies write them as escapes. So does the first to
+// show a text that the code sets, such as a message.
 TEST_F(Journey, TheCharactersOfWhatTheLoadBringsAreMeasuredWhileTheAppRests) {
     EXPECT_FALSE(功能相关::watchingReplies());
     logIn();
@@ -45,13 +46,21 @@ TEST_F(Journey, TheCharactersOfWhatTheLoadBringsAreMeasuredWhileTheAppRests) {
     }
     ASSERT_GE(names.size(), 10);
 
+    // Of messages that the code sets ("图片丢失", "是否放弃方案修改?", "选择媒体", "禁止删除", "设置失败，请稍后重试",
+    // "请求超时", "确认删除该订单全部内容吗？", "未能替换原方案…"), the characters that no template holds.
+    const QString setByTheCode = "丢弃媒禁稍超吗替";
+    for (const QChar c : setByTheCode)
+        ASSERT_FALSE(templates.contains(c)) << qPrintable(QString(c));
+
     const ui::ThemeValues& theme = ui::themeValues();
     const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
     layOut(outside, "0 零");
-    const qint64 unmeasured = layOut(outside, names);
-    for (const QFont& font :
-         {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.cardTitle, true)})
-        EXPECT_LT(layOut(font, names, 5) * 4, unmeasured) << qPrintable(font.toString() + " " + names);
+    for (const QString& text : {names, setByTheCode}) {
+        const qint64 unmeasured = layOut(outside, text);
+        for (const QFont& font :
+             {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.cardTitle, true)})
+            EXPECT_LT(layOut(font, text) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "driver/layout_time.h"
+#include "platform/http.h"
+#include "platform/worker.h"
 #include "stage.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/theme_values.h"
@@ -9,7 +11,9 @@
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSemaphore>
 #include <QSet>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtGui/private/qfont_p.h>
@@ -145,6 +149,17 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     }
 }
 
+/// A small window of its own, shown, with a stock of its own.
+struct StockedWindow {
+    StockedWindow() {
+        window.resize(100, 100);
+        window.show();
+    }
+
+    QQuickWindow window;
+    ui::FontStock stock{window, ui::themeValues()};
+};
+
 // What a tap opens does not wait for it, nor does the next tap, nor typing through an input method, nor a window
 // that keeps drawing: a flick's momentum or a spinner asks for frames that the app's own tweens know nothing of.
 TEST_F(Stage, TheStockWaitsWhileInputComesOrTheWindowDraws) {
@@ -165,17 +180,53 @@ TEST_F(Stage, TheStockWaitsWhileInputComesOrTheWindowDraws) {
         {"frames", [](QQuickWindow& window) { window.update(); }, 5},
     };
     for (const auto& kind : kinds) {
-        QQuickWindow other;
-        const ui::FontStock stock(other, ui::themeValues());
-        other.resize(100, 100);
-        other.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+        StockedWindow other;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other.window));
         for (const QDeadlineTimer busy(2500); !busy.hasExpired();) {
-            kind.act(other);
+            kind.act(other.window);
             QTest::qWait(kind.every);
         }
-        EXPECT_FALSE(stock.complete()) << kind.what;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return stock.complete(); })) << kind.what;
+        EXPECT_FALSE(other.stock.complete()) << kind.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.stock.complete(); })) << kind.what;
+    }
+}
+
+// Nor does what keeps on after the input: a finger that rests on the glass, a picture that a worker decodes, a reply
+// on its way. Each lasts longer than the pause after an input, and the stock goes on once it has ended.
+TEST_F(Stage, TheStockWaitsForAFingerThatIsDownAWorkerAndARequest) {
+    QTcpServer silent; // Takes the request and never answers it.
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const struct {
+        const char* what;
+        std::function<std::function<void()>(QQuickWindow&, Lifetime&)> begin; ///< Gives what ends it.
+    } kinds[] = {
+        {"a finger down",
+         [](QQuickWindow& window, Lifetime&) -> std::function<void()> {
+             QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(10, 10));
+             return [&window] { QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(10, 10)); };
+         }},
+        {"a worker",
+         [](QQuickWindow&, Lifetime& lifetime) -> std::function<void()> {
+             const auto gate = std::make_shared<QSemaphore>();
+             lifetime.start(onWorker([gate] { gate->acquire(); }));
+             return [gate] { gate->release(); };
+         }},
+        {"a request",
+         [&silent](QQuickWindow&, Lifetime& lifetime) -> std::function<void()> {
+             lifetime.start(http::get(QUrl(QString("http://127.0.0.1:%1/").arg(silent.serverPort()))));
+             return [&lifetime] { lifetime.reset(); };
+         }},
+    };
+    for (const auto& kind : kinds) {
+        StockedWindow other;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&other.window));
+        Lifetime lifetime;
+        const std::function<void()> end = kind.begin(other.window, lifetime);
+        QTest::qWait(2000);
+        EXPECT_FALSE(other.stock.complete()) << kind.what;
+        end();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.stock.complete(); })) << kind.what;
+        EXPECT_FALSE(workersBusy() || http::underWay()) << kind.what;
     }
 }
 

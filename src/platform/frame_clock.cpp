@@ -51,11 +51,13 @@ void FrameClock::takeOver() {
 void FrameClock::advance(Duration time) {
     Q_ASSERT(drivenTime_);
     const Duration end = now() + time;
+    ticksBegin();
     for (auto next = nextTick(); next && *next <= end; next = nextTick()) {
         drivenTime_ = std::max(*next, now());
         tick();
     }
     drivenTime_ = std::max(end, now());
+    ticksEnded();
 }
 
 std::optional<Duration> FrameClock::nextTick() const {
@@ -82,6 +84,7 @@ void FrameClock::schedule() {
 }
 
 void FrameClock::tick() {
+    ticksBegin();
     // Frames keep to their grid although the timer counts whole milliseconds.
     const Duration time = now();
     const Duration late = time - (lastTick_ + period);
@@ -96,6 +99,17 @@ void FrameClock::tick() {
     frame.resolve();
     resolvingFrame_ = false;
     schedule();
+    ticksEnded();
+}
+
+void FrameClock::ticksBegin() const {
+    if (watcher_)
+        watcher_->ticksBegin();
+}
+
+void FrameClock::ticksEnded() const {
+    if (watcher_)
+        watcher_->ticksEnded();
 }
 
 } // namespace tavo

@@ -22,6 +22,18 @@ Task<> frames(int count = 1);
 /// Continues once `time` has passed on the frame clock. No frames tick meanwhile.
 Task<> delay(Duration time);
 
+/// Told around the ticks of the frame clock: those of one turn of the event loop, or those that one `advance` lets
+/// pass. Calls may nest.
+class TickWatcher {
+public:
+    virtual void ticksBegin() = 0;
+    /// Once all that waited for them has run.
+    virtual void ticksEnded() = 0;
+
+protected:
+    ~TickWatcher() = default;
+};
+
 class FrameClock {
 public:
     static constexpr Duration period = Duration(1s) / 144;
@@ -46,6 +58,10 @@ public:
     /// Lets `time` pass at once, frame by frame where frames are waited for.
     void advance(Duration time);
 
+    /// One at a time; null for none.
+    void setWatcher(TickWatcher* watcher) { watcher_ = watcher; }
+    TickWatcher* watcher() const { return watcher_; }
+
 private:
     friend Task<> delay(Duration);
 
@@ -54,9 +70,12 @@ private:
     std::optional<Duration> nextTick() const;
     void schedule();
     void tick();
+    void ticksBegin() const;
+    void ticksEnded() const;
 
     QElapsedTimer realTime_;
     QPointer<QTimer> timer_;
+    TickWatcher* watcher_ = nullptr;
     std::optional<Duration> drivenTime_;
     Duration lastTick_{};
     qint64 ticks_ = 0;

@@ -3,6 +3,7 @@
 
 #include "shell/rest_collector.h"
 #include "shell/ui_base.h"
+#include "toolkit/frame_pacer.h"
 
 namespace tavo {
 
@@ -83,6 +84,7 @@ private:
     bool mainPageWanted_ = false;
     bool mainPageCoverable_ = false; ///< Not in preview mode: there the pages leave it alone.
     RestCollector restCollector_;
+    ui::FramePacer pacer_{ui::Window::instance().quickWindow()};
 };
 
 /// Opens a page: `openPage<设置页面>()`.

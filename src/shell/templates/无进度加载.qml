@@ -23,7 +23,7 @@ Rectangle {
             width: Math.min(implicitWidth, 260)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "加载中..."
+            // No text of its own: the wait sets its own, and this one was laid out for nothing before it.
             size: 14
         }
     }

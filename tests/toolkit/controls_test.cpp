@@ -202,6 +202,54 @@ TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
     EXPECT_EQ(partsOf(hidden.quickItem()->childItems().constFirst()), cases[0].parts);
 }
 
+// A tag and an avatar look as they did when their templates made them of a rectangle and a label anchored at its
+// centre: the same plate, and the text at the same place in the same font and colour, also once the text, the tone
+// or the size change, and where the plate is given a size of its own.
+TEST_F(ControlsTest, TagsAndAvatarsCentreTheirTextAsAnchorsDid) {
+    const QByteArray formerTag = "Rectangle { property alias text: label.text; property color tone: Theme.accent; "
+                                 "implicitWidth: label.implicitWidth + 16; implicitHeight: 22; radius: 11; "
+                                 "color: Qt.alpha(tone, 0.13); "
+                                 "Label { id: label; anchors.centerIn: parent; size: 11; color: parent.tone } ";
+    const QByteArray formerAvatar = "Rectangle { property alias text: letter.text; property int size: 40; "
+                                    "implicitWidth: size; implicitHeight: size; radius: size / 2; color: Theme.tint; "
+                                    "Label { id: letter; anchors.centerIn: parent; "
+                                    "size: Math.max(11, parent.size * 0.45); color: Theme.accent } ";
+    const struct {
+        QByteArray type, properties;
+        const char* changed;
+        QVariant value;
+    } cases[] = {
+        {"Tag", "text: '意向'", "text", "报价确认"},
+        {"Tag", "text: '订单'; tone: Theme.income; width: Math.ceil(implicitWidth)", "tone", QColor("#2F66C9")},
+        {"Tag", "text: '所有者'; height: 25; width: 61.5", "text", "素材管理员"},
+        {"Tag", "", "text", "平台"},
+        {"Avatar", "text: '芳'; size: 22", "text", "林"},
+        {"Avatar", "text: '小'; size: 26", "size", 42},
+        {"Avatar", "text: '王'; size: 84; color: Theme.card", "size", 60},
+        {"Avatar", "text: 'A'", "text", ""},
+    };
+    const auto look = [](const ui::Item& built) {
+        const QQuickItem* plate = built.quickItem();
+        return std::tuple(QSizeF(plate->implicitWidth(), plate->implicitHeight()), plate->size(),
+                          plate->property("radius").toDouble(), plate->property("color").value<QColor>().rgba64(),
+                          partsOf(plate));
+    };
+    for (const auto& [type, properties, changed, value] : cases) {
+        const ui::Item now = build(type + " { " + properties + " }");
+        const ui::Item former = build("Item { component Former: " + (type == "Tag" ? formerTag : formerAvatar) +
+                                      "} Former { objectName: 'former'; " + properties + " } }");
+        const ui::Item before = former.child("former");
+        EXPECT_EQ(look(now), look(before)) << type.constData() << " { " << properties.constData() << " }";
+        now.set(changed, value);
+        before.set(changed, value);
+        EXPECT_EQ(look(now), look(before))
+            << type.constData() << " { " << properties.constData() << " }, then " << changed;
+        EXPECT_EQ(now.get("text"), before.get("text"));
+        // The plate makes its text itself: no template's object, context or binding goes with it.
+        EXPECT_EQ(qmlContext(now.quickItem()->childItems().constFirst()), nullptr) << type.constData();
+    }
+}
+
 // What a template sets stays when the kind or the state changes; the rest follows them.
 TEST_F(ControlsTest, ControlsKeepWhatTheTemplateSets) {
     const ui::Item button = build("Button { kind: 'tint'; implicitHeight: 52; radius: 8; color: Theme.card; "

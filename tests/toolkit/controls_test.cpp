@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QtGui/private/qaccessiblecache_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 
 #include <qpa/qplatformaccessibility.h>
@@ -528,6 +529,19 @@ TEST_F(ControlsTest, LabelsMadeBeforeAScreenReaderStartsAreHeard) {
     EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(stage.quickItem())),
               QStringList({"StaticText 五月", "StaticText 时间"}));
     QAccessible::setActive(false);
+}
+
+// While no screen reader reads, a label that shows or hides, or whose card does, costs nothing of the accessibility
+// layer: Qt makes the interface of each accessible item whose visibility changes, read or not.
+TEST_F(ControlsTest, LabelsThatNoReaderReadsShowAndHideWithoutAnInterface) {
+    const ui::Item card = build("Item { Label { objectName: '日期'; text: '三月' } Caption { objectName: '时间' } }");
+    const ui::Item labels[] = {card.child("日期"), card.child("时间")};
+    card.hide();
+    card.show();
+    labels[1].hide();
+    labels[1].show();
+    for (const ui::Item& label : labels)
+        EXPECT_FALSE(QAccessibleCache::instance()->containsObject(label.quickItem())) << label.name().toStdString();
 }
 
 // Until it has a picture, a picture shows its shape in the placeholder's colour with a glyph in the middle, under

@@ -101,10 +101,11 @@ void TextItem::classBegin() {
 
 // A screen reader hears the text, unless the template names the label otherwise. The name lives in the item's
 // accessible properties, which cost a label about as much as its text's layout, so while nothing reads them a label
-// waits for the first reader in a list of its own.
+// waits for the first reader in a list of its own. Until then it is not accessible at all: Qt tells the accessibility
+// layer of each accessible item that is shown or hidden, and makes its interface to do so, whether anything reads it
+// or not, which cost a card whose parts show and hide as it takes a row more than its texts did.
 void TextItem::componentComplete() {
     QQuickText::componentComplete();
-    QQuickItemPrivate::get(this)->setAccessible();
     if (Unnamed::instance().read() || qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, false))
         nameForReaders();
     else
@@ -117,6 +118,7 @@ TextItem::~TextItem() {
 }
 
 void TextItem::nameForReaders() {
+    QQuickItemPrivate::get(this)->setAccessible();
     accessible_ = qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this));
     nameAfterText();
     connect(this, &QQuickText::textChanged, this, &TextItem::nameAfterText);

@@ -5,6 +5,7 @@
 #include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/pill_label_item.h"
+#include "toolkit/plate_item.h"
 #include "toolkit/qml_types.h"
 #include "toolkit/spinner_dots.h"
 #include "toolkit/tappable_item.h"
@@ -54,6 +55,8 @@ void registerNativeTypes() {
         registerQmlType<DayCellItem>("Tavo.Native", "DayCellItem");
         registerTextItems("Tavo.Native");
         registerQmlType<PillLabelItem>("Tavo.Native", "PillLabel");
+        registerQmlType<TagItem>("Tavo.Native", "TagItem");
+        registerQmlType<AvatarItem>("Tavo.Native", "AvatarItem");
         return true;
     }();
     Q_UNUSED(registered);

@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QtGui/private/qaccessiblecache_p.h>
 #include <QtGui/private/qguiapplication_p.h>
 
 #include <qpa/qplatformaccessibility.h>
@@ -200,6 +201,54 @@ TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
     const ui::Item hidden = build("Item { visible: false; Button { text: '分享'; glyph: 'share' } }");
     hidden.setVisible(true);
     EXPECT_EQ(partsOf(hidden.quickItem()->childItems().constFirst()), cases[0].parts);
+}
+
+// A tag and an avatar look as they did when their templates made them of a rectangle and a label anchored at its
+// centre: the same plate, and the text at the same place in the same font and colour, also once the text, the tone
+// or the size change, and where the plate is given a size of its own.
+TEST_F(ControlsTest, TagsAndAvatarsCentreTheirTextAsAnchorsDid) {
+    const QByteArray formerTag = "Rectangle { property alias text: label.text; property color tone: Theme.accent; "
+                                 "implicitWidth: label.implicitWidth + 16; implicitHeight: 22; radius: 11; "
+                                 "color: Qt.alpha(tone, 0.13); "
+                                 "Label { id: label; anchors.centerIn: parent; size: 11; color: parent.tone } ";
+    const QByteArray formerAvatar = "Rectangle { property alias text: letter.text; property int size: 40; "
+                                    "implicitWidth: size; implicitHeight: size; radius: size / 2; color: Theme.tint; "
+                                    "Label { id: letter; anchors.centerIn: parent; "
+                                    "size: Math.max(11, parent.size * 0.45); color: Theme.accent } ";
+    const struct {
+        QByteArray type, properties;
+        const char* changed;
+        QVariant value;
+    } cases[] = {
+        {"Tag", "text: '意向'", "text", "报价确认"},
+        {"Tag", "text: '订单'; tone: Theme.income; width: Math.ceil(implicitWidth)", "tone", QColor("#2F66C9")},
+        {"Tag", "text: '所有者'; height: 25; width: 61.5", "text", "素材管理员"},
+        {"Tag", "", "text", "平台"},
+        {"Avatar", "text: '芳'; size: 22", "text", "林"},
+        {"Avatar", "text: '小'; size: 26", "size", 42},
+        {"Avatar", "text: '王'; size: 84; color: Theme.card", "size", 60},
+        {"Avatar", "text: 'A'", "text", ""},
+    };
+    const auto look = [](const ui::Item& built) {
+        const QQuickItem* plate = built.quickItem();
+        return std::tuple(QSizeF(plate->implicitWidth(), plate->implicitHeight()), plate->size(),
+                          plate->property("radius").toDouble(), plate->property("color").value<QColor>().rgba64(),
+                          partsOf(plate));
+    };
+    for (const auto& [type, properties, changed, value] : cases) {
+        const ui::Item now = build(type + " { " + properties + " }");
+        const ui::Item former = build("Item { component Former: " + (type == "Tag" ? formerTag : formerAvatar) +
+                                      "} Former { objectName: 'former'; " + properties + " } }");
+        const ui::Item before = former.child("former");
+        EXPECT_EQ(look(now), look(before)) << type.constData() << " { " << properties.constData() << " }";
+        now.set(changed, value);
+        before.set(changed, value);
+        EXPECT_EQ(look(now), look(before))
+            << type.constData() << " { " << properties.constData() << " }, then " << changed;
+        EXPECT_EQ(now.get("text"), before.get("text"));
+        // The plate makes its text itself: no template's object, context or binding goes with it.
+        EXPECT_EQ(qmlContext(now.quickItem()->childItems().constFirst()), nullptr) << type.constData();
+    }
 }
 
 // What a template sets stays when the kind or the state changes; the rest follows them.
@@ -480,6 +529,19 @@ TEST_F(ControlsTest, LabelsMadeBeforeAScreenReaderStartsAreHeard) {
     EXPECT_EQ(heardIn(QAccessible::queryAccessibleInterface(stage.quickItem())),
               QStringList({"StaticText 五月", "StaticText 时间"}));
     QAccessible::setActive(false);
+}
+
+// While no screen reader reads, a label that shows or hides, or whose card does, costs nothing of the accessibility
+// layer: Qt makes the interface of each accessible item whose visibility changes, read or not.
+TEST_F(ControlsTest, LabelsThatNoReaderReadsShowAndHideWithoutAnInterface) {
+    const ui::Item card = build("Item { Label { objectName: '日期'; text: '三月' } Caption { objectName: '时间' } }");
+    const ui::Item labels[] = {card.child("日期"), card.child("时间")};
+    card.hide();
+    card.show();
+    labels[1].hide();
+    labels[1].show();
+    for (const ui::Item& label : labels)
+        EXPECT_FALSE(QAccessibleCache::instance()->containsObject(label.quickItem())) << label.name().toStdString();
 }
 
 // Until it has a picture, a picture shows its shape in the placeholder's colour with a glyph in the middle, under

@@ -1,0 +1,90 @@
+#include "toolkit/plate_item.h"
+
+#include "toolkit/text_item.h"
+#include "toolkit/theme_values.h"
+
+namespace tavo::ui {
+namespace {
+
+/// Where an item's centre lies along a side, as anchors put it: a side of odd whole length rounds up.
+double centreOf(double side) {
+    return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
+}
+
+} // namespace
+
+// The text's defaults go in now, and it is laid out once the plate is complete.
+PlateItem::PlateItem(int textSize, QQuickItem* parent) : QQuickRectangle(parent), label_(new TextItem(this)) {
+    static_cast<QQmlParserStatus*>(label_)->classBegin();
+    label_->setSize(textSize);
+    connect(label_, &QQuickText::textChanged, this, &PlateItem::textChanged);
+    connect(label_, &QQuickItem::widthChanged, this, &PlateItem::centre);
+    connect(label_, &QQuickItem::heightChanged, this, &PlateItem::centre);
+    connect(label_, &QQuickItem::implicitWidthChanged, this, [this] { textWidthChanged(); });
+}
+
+QString PlateItem::text() const {
+    return label_->text();
+}
+
+void PlateItem::setText(const QString& text) {
+    label_->setText(text);
+}
+
+void PlateItem::componentComplete() {
+    QQuickRectangle::componentComplete();
+    static_cast<QQmlParserStatus*>(label_)->componentComplete();
+    complete_ = true;
+    textWidthChanged();
+    centre();
+}
+
+void PlateItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickRectangle::geometryChange(newGeometry, oldGeometry);
+    centre();
+}
+
+void PlateItem::centre() {
+    if (complete_)
+        label_->setPosition(
+            {centreOf(width()) - centreOf(label_->width()), centreOf(height()) - centreOf(label_->height())});
+}
+
+TagItem::TagItem(QQuickItem* parent) : PlateItem(11, parent) {
+    setImplicitHeight(22);
+    setRadius(11);
+    setTone(themeValues().accent);
+}
+
+void TagItem::setTone(const QColor& tone) {
+    if (tone == tone_)
+        return;
+    tone_ = tone;
+    QColor plate = tone;
+    plate.setAlphaF(0.13f);
+    setColor(plate);
+    label().setColor(tone);
+    Q_EMIT toneChanged();
+}
+
+void TagItem::textWidthChanged() {
+    setImplicitWidth(label().implicitWidth() + 16);
+}
+
+AvatarItem::AvatarItem(QQuickItem* parent) : PlateItem(11, parent) {
+    setColor(themeValues().tint);
+    label().setColor(themeValues().accent);
+    setSize(40);
+}
+
+void AvatarItem::setSize(int size) {
+    if (size == size_)
+        return;
+    size_ = size;
+    setImplicitSize(size, size);
+    setRadius(size / 2.0);
+    label().setSize(std::max(11, static_cast<int>(size * 0.45))); // Cut to a whole size, as QML cuts a number.
+    Q_EMIT sizeChanged();
+}
+
+} // namespace tavo::ui

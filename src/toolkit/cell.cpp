@@ -1,5 +1,6 @@
 #include "toolkit/cell.h"
 
+#include "toolkit/gesture_router.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/signal_relay.h"
 #include "toolkit/window.h"
@@ -97,6 +98,12 @@ Cell& InitOnStart::GetObject() {
 
 void InitOnStart::ReturnObject(Cell& cell) {
     ProvideData(cell, -1);
+    // A press on the cell would go on in whatever row takes it back, and its release would tap that row. Hiding it
+    // ends what it holds, as it did when every returned cell was hidden, so it is done while a finger is down.
+    if (Window::instance().gestures().engaged()) {
+        cell.root().hide();
+        cell.root().show();
+    }
     pool_.push_back(&cell);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/frame_clock.h"
 #include "platform/http.h"
 #include "platform/worker.h"
+#include "toolkit/gesture_router.h"
 #include "toolkit/theme_values.h"
 
 #include <QDirIterator>
@@ -119,8 +120,9 @@ void FontStock::startPass() {
     turn_.start();
 }
 
-FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates, const QString& texts)
-    : fonts_(scale(theme)), folder_(templates), texts_(texts) {
+FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const GestureRouter* gestures,
+                     const QString& templates, const QString& texts)
+    : fonts_(scale(theme)), folder_(templates), texts_(texts), gestures_(gestures) {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
     const double rate = window.screen() ? window.screen()->refreshRate() : 60;
@@ -132,15 +134,6 @@ FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const QStri
 }
 
 bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::TouchBegin: pressed_ = true; break;
-    case QEvent::MouseButtonRelease:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel: pressed_ = false; break;
-    default: break;
-    }
     if (event->isPointerEvent() || event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod)
         sinceInput_.start();
     return false;
@@ -148,7 +141,7 @@ bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
 
 bool FontStock::waitedOn() const {
     const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
-    return drawing || FrameClock::instance().busy() || pressed_ ||
+    return drawing || FrameClock::instance().busy() || (gestures_ && gestures_->engaged()) ||
            (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause) || workersBusy() || http::underWay();
 }
 

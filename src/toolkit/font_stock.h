@@ -17,6 +17,7 @@ class QQuickWindow;
 
 namespace tavo::ui {
 
+class GestureRouter;
 struct ThemeValues;
 
 /// A font as `Label`, `Caption`, `CardTitle` and `Icon` make theirs.
@@ -28,12 +29,12 @@ public:
     /// part at each turn of the event loop where nothing that the user waits for is under way, so that neither a
     /// tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads one template, or measures a
     /// few characters in one font. Under way are a frame (the window drew one a moment ago), a tween or a wait on the
-    /// frame clock, a finger that is down, an input in the last quarter of a second, work on the workers (a picture's
-    /// decoding, a reply's reading) and a request. `templates` is the folder of the templates whose quoted
-    /// texts are measured, and `texts` that of the packaged texts (`.txt`) that are measured whole: the agreements and
-    /// notices that a page shows as they stand.
-    FontStock(QQuickWindow& window, const ThemeValues& theme, const QString& templates = ":/Tavo",
-              const QString& texts = ":/assets");
+    /// frame clock, a finger that is down or a tap that waits for a second one (as the window's `gestures` tell), an
+    /// input in the last quarter of a second, work on the workers (a picture's decoding, a reply's reading) and a
+    /// request. `templates` is the folder of the templates whose quoted texts are measured, and `texts` that of the
+    /// packaged texts (`.txt`) that are measured whole: the agreements and notices that a page shows as they stand.
+    FontStock(QQuickWindow& window, const ThemeValues& theme, const GestureRouter* gestures,
+              const QString& templates = ":/Tavo", const QString& texts = ":/assets");
 
     /// Whether every font is set up.
     bool complete() const { return next_ == fonts_.size(); }
@@ -89,8 +90,8 @@ private:
     std::size_t font_ = 0;
     qsizetype from_ = 0;
     QTimer turn_;
+    const GestureRouter* gestures_;
     QElapsedTimer sinceInput_;
-    bool pressed_ = false;
     QElapsedTimer sinceFrame_;
     std::chrono::milliseconds frameInterval_;
 };

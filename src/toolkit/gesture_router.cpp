@@ -237,6 +237,11 @@ void GestureRouter::take(Target target, Phase phase) {
     }
 }
 
+bool GestureRouter::engaged() const {
+    return phase_ != Phase::Idle ||
+           std::ranges::any_of(gestures_, [](const Target& target) { return target->firstTap.has_value(); });
+}
+
 QQuickItem* GestureRouter::itemAt(QPointF point) const {
     QQuickItem* root = window_.contentItem();
     return itemAt(root, root->mapFromScene(point));

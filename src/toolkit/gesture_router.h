@@ -29,6 +29,8 @@ public:
 
     /// The topmost object that takes input at this point of the canvas.
     QQuickItem* itemAt(QPointF point) const;
+    /// Whether a finger or the mouse is down, whatever has taken it, or a tap waits to learn whether a second follows.
+    bool engaged() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -115,7 +115,7 @@ Window::Window(QSize size, const QStringList& firstFrame) : engine_(std::make_un
     // A text field or area lays its empty document out in the font that it inherits before its template sets its own:
     // each page with a field set up an engine of a face that nothing shows, once the cache had let the last one go.
     inheritFont(QGuiApplication::font());
-    fonts_ = std::make_unique<FontStock>(*window_, themeValues());
+    fonts_ = std::make_unique<FontStock>(*window_, themeValues(), gestures_.get());
     IconItem::useGlyphs(*root_.get("glyphs").value<QObject*>());
     window_->setColor(color("ground"));
 }

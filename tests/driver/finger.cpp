@@ -62,9 +62,21 @@ void drag(QPointF from, QPointF to, Duration time) {
 }
 
 void touchDrag(QPointF from, QPointF to, Duration time) {
-    touches().press(0, from.toPoint());
-    glide(time, [&](double progress) { touches().move(0, (from + (to - from) * progress).toPoint()); });
-    touches().release(0, to.toPoint());
+    touchPress(from);
+    glide(time, [&](double progress) { touchMove(from + (to - from) * progress); });
+    touchRelease(to);
+}
+
+void touchPress(QPointF point) {
+    touches().press(0, point.toPoint());
+}
+
+void touchMove(QPointF point) {
+    touches().move(0, point.toPoint());
+}
+
+void touchRelease(QPointF point) {
+    touches().release(0, point.toPoint());
 }
 
 void pinch(QPointF centre, double factor) {

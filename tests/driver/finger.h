@@ -16,6 +16,9 @@ void drag(QPointF from, QPointF to, Duration time);
 /// The same with touches in place of the mouse. Two fingers part around the centre until they are `factor` times as far
 /// apart.
 void touchDrag(QPointF from, QPointF to, Duration time);
+void touchPress(QPointF point);
+void touchMove(QPointF point);
+void touchRelease(QPointF point);
 void pinch(QPointF centre, double factor);
 
 /// One notch is 120.

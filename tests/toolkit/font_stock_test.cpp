@@ -3,6 +3,7 @@
 #include "platform/worker.h"
 #include "stage.h"
 #include "toolkit/font_stock.h"
+#include "toolkit/gesture_router.h"
 #include "toolkit/theme_values.h"
 
 #include <QDeadlineTimer>
@@ -65,7 +66,7 @@ TEST_F(Stage, TheThemesFontsAreSetUpAfterTheFirstFrame) {
 // A window's start waits for none of it.
 TEST_F(Stage, TheThemesFontsWaitForTheWindowsFirstFrame) {
     QQuickWindow other;
-    const ui::FontStock stock(other, ui::themeValues());
+    const ui::FontStock stock(other, ui::themeValues(), nullptr);
     QTest::qWait(100);
     EXPECT_FALSE(stock.complete());
     other.show();
@@ -123,7 +124,7 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     text.close();
 
     QQuickWindow other;
-    ui::FontStock stock(other, ui::themeValues(), folder.filePath("页"), folder.filePath("文"));
+    ui::FontStock stock(other, ui::themeValues(), nullptr, folder.filePath("页"), folder.filePath("文"));
     stock.measureAlso(early);
     other.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
@@ -157,7 +158,8 @@ struct StockedWindow {
     }
 
     QQuickWindow window;
-    ui::FontStock stock{window, ui::themeValues()};
+    ui::GestureRouter gestures{window};
+    ui::FontStock stock{window, ui::themeValues(), &gestures};
 };
 
 // What a tap opens does not wait for it, nor does the next tap, nor typing through an input method, nor a window

@@ -56,6 +56,30 @@ TEST_F(GestureTest, TellsTapsDoubleTapsAndLongPressesApart) {
     EXPECT_THAT(seen, ElementsAre("double", "tap", "long", "button", "button"));
 }
 
+// What waits for input to end: a finger that is down, though a pan has taken it from the controls under it, and a
+// tap that waits to learn whether a second follows.
+TEST_F(GestureTest, IsEngagedWhileAFingerIsDownOrATapWaitsForASecond) {
+    const ui::GestureRouter& router = ui::Window::instance().gestures();
+    const ui::Gesture panned(view.child("card"), {.pan = [](const ui::Pan&) {}});
+    finger::touchPress({50, 50});
+    EXPECT_TRUE(router.engaged());
+    for (int x = 60; x <= 150; x += 10) {
+        pass(10ms);
+        finger::touchMove({double(x), 50});
+    }
+    pass(400ms);
+    EXPECT_TRUE(router.engaged()) << "a pan that took the finger ended its press";
+    finger::touchRelease({150, 50});
+    EXPECT_FALSE(router.engaged());
+
+    const ui::Gesture tapped(view, {.tap = note("tap"), .doubleTap = note("double")});
+    user.tap("view");
+    EXPECT_TRUE(router.engaged()) << "a tap that waits for a second";
+    pass(400ms);
+    EXPECT_FALSE(router.engaged());
+    EXPECT_THAT(seen, ElementsAre("tap"));
+}
+
 TEST_F(GestureTest, PinchesWithTwoFingersOrTheWheelUnlessCovered) {
     double scale = 1;
     const ui::Gesture gesture(view, {.pinch = [&](const ui::Pinch& pinch) { scale *= pinch.step; }});

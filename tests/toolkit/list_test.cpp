@@ -1,3 +1,4 @@
+#include "driver/finger.h"
 #include "platform/format.h"
 #include "stage.h"
 
@@ -22,6 +23,17 @@ private:
             root().setName(format("late {0}", row));
         });
     }
+};
+
+/// Notes the row that it shows when it is tapped.
+class TappedRow : public ui::Cell {
+public:
+    TappedRow(const ui::Item& parent, std::vector<int>* taps) : Cell(build(parent, "Tappable { implicitHeight: 60 }")) {
+        ui::Button(root()).onClick([this, taps] { taps->push_back(row()); });
+    }
+
+private:
+    void ScrollCellIndex(int) override {}
 };
 
 class ListTest : public Stage {
@@ -103,6 +115,25 @@ TEST_F(ListTest, ARefillHidesOnlyTheCellsThatNoRowTakesBack) {
     EXPECT_EQ(turns(), 2);
     EXPECT_EQ(visible(), 4);
     EXPECT_EQ(made, 5);
+}
+
+// The cell under a finger that rests as the list fills anew may show another row now: lifting the finger taps nothing,
+// and no row looks pressed.
+TEST_F(ListTest, AFingerOnARowThatTheListFillsAnewTapsNothing) {
+    std::vector<int> taps;
+    list.setCells<TappedRow>(&taps);
+    list.refill(5);
+    const auto cells = list.cells();
+    const ui::Cell* second = *std::ranges::find(cells, 1, &ui::Cell::row);
+    const QRectF place = second->root().quickItem()->mapRectToScene(QRectF(0, 0, 100, 60));
+    finger::tap(place.center());
+    EXPECT_THAT(taps, testing::ElementsAre(1));
+    finger::press(place.center());
+    list.refill(5);
+    for (const ui::Cell* cell : list.cells())
+        EXPECT_FALSE(cell->root().get("down").toBool()) << "row " << cell->row();
+    finger::release(place.center());
+    EXPECT_THAT(taps, testing::ElementsAre(1));
 }
 
 TEST_F(ListTest, BecomesAGrid) {

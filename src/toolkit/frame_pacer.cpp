@@ -59,10 +59,14 @@ void FramePacer::ticksEnded() {
     }
     if (!std::exchange(holding_, false) || !window)
         return;
-    if (changed && window_->handle())
+    if (changed && window_->handle()) {
         window_->handle()->deliverUpdateRequest();
-    else
-        window->updateRequestPending = false;
+        return;
+    }
+    // What the lists do not show may have asked for a frame meanwhile (a window's colour, a direct update), and the
+    // held flag has swallowed that request: Qt's timer answers it, as it would have.
+    window->updateRequestPending = false;
+    window_->requestUpdate();
 }
 
 void FramePacer::letGo() {

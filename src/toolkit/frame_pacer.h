@@ -13,9 +13,10 @@ namespace tavo::ui {
 
 /// While it lives, it watches the frame clock's ticks for one window, and draws at once the frames of something that
 /// moves from tick to tick, as a tween does: from the second tick that changes what the window shows, as long as each
-/// of them does. A tick that changes nothing draws nothing, and the first tick of a move, or one that comes while the
-/// window waits for its update request, is drawn as Qt draws it, together with whatever else changes meanwhile. So
-/// are ticks that follow each other sooner than Qt's timer would draw, as those of a test that drives the clock do.
+/// of them does. A tick that marks no item leaves its frame to Qt, in case it asked for one otherwise, and the first
+/// tick of a move, or one that comes while the window waits for its update request, is drawn as Qt draws it, together
+/// with whatever else changes meanwhile. So are ticks that follow each other sooner than Qt's timer would draw, as
+/// those of a test that drives the clock do.
 class FramePacer final : TickWatcher {
 public:
     explicit FramePacer(QQuickWindow& window);

@@ -68,5 +68,28 @@ TEST_F(FramePacerTest, DrawsEachFrameOfAMoveInItsOwnTurnAndNothingElse) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return drawnSince() == 8; }));
 }
 
+// A tick of a move that asks for its frame in a way that marks no item, as a window's colour does, still gets it.
+TEST_F(FramePacerTest, AFrameAskedForBesideTheItemsIsDrawn) {
+    const ui::Item item = build("Item { width: 100; height: 100 }");
+    QTest::qWait(20);
+    const auto drawnSince = [&, before = drawn] { return drawn - before; };
+    item.animate("scale", 0.5, 100ms);
+    tickOnTheBeat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawnSince() == 1; }));
+    tickOnTheBeat();
+    ASSERT_EQ(drawnSince(), 2);
+
+    item.stopAnimation("scale");
+    const QColor ground = ui::Window::instance().quickWindow().color();
+    const auto restore = qScopeGuard([ground] { ui::Window::instance().quickWindow().setColor(ground); });
+    Lifetime recolour;
+    recolour.start([]() -> Task<> {
+        co_await frames();
+        ui::Window::instance().quickWindow().setColor(Qt::red);
+    }());
+    tickOnTheBeat();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawnSince() == 3; }, 500));
+}
+
 } // namespace
 } // namespace tavo::test

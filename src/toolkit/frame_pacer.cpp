@@ -63,10 +63,12 @@ void FramePacer::ticksEnded() {
         window_->handle()->deliverUpdateRequest();
         return;
     }
-    // What the lists do not show may have asked for a frame meanwhile (a window's colour, a direct update), and the
-    // held flag has swallowed that request: Qt's timer answers it, as it would have.
     window->updateRequestPending = false;
-    window_->requestUpdate();
+    // What ran may have asked for a frame that the lists do not show (a window's colour, a direct update), and the
+    // held flag swallowed that request: Qt's timer answers it, as it would have. The move has ended, so this comes
+    // once. Where nothing ticked, nothing ran to ask.
+    if (ticked)
+        window_->requestUpdate();
 }
 
 void FramePacer::letGo() {

@@ -31,6 +31,46 @@ void PlateItem::setText(const QString& text) {
     label_->setText(text);
 }
 
+void PlateItem::setGivenImplicitWidth(qreal width) {
+    implicitWidthGiven_ = true;
+    setImplicitWidth(width);
+}
+
+void PlateItem::setGivenImplicitHeight(qreal height) {
+    implicitHeightGiven_ = true;
+    setImplicitHeight(height);
+}
+
+void PlateItem::setGivenRadius(qreal radius) {
+    radiusGiven_ = true;
+    setRadius(radius);
+}
+
+void PlateItem::setGivenColor(const QColor& color) {
+    colorGiven_ = true;
+    setColor(color);
+}
+
+void PlateItem::setOwnImplicitWidth(qreal width) {
+    if (!implicitWidthGiven_)
+        setImplicitWidth(width);
+}
+
+void PlateItem::setOwnImplicitHeight(qreal height) {
+    if (!implicitHeightGiven_)
+        setImplicitHeight(height);
+}
+
+void PlateItem::setOwnRadius(qreal radius) {
+    if (!radiusGiven_)
+        setRadius(radius);
+}
+
+void PlateItem::setOwnColor(const QColor& color) {
+    if (!colorGiven_)
+        setColor(color);
+}
+
 void PlateItem::componentComplete() {
     QQuickRectangle::componentComplete();
     static_cast<QQmlParserStatus*>(label_)->componentComplete();
@@ -51,8 +91,8 @@ void PlateItem::centre() {
 }
 
 TagItem::TagItem(QQuickItem* parent) : PlateItem(11, parent) {
-    setImplicitHeight(22);
-    setRadius(11);
+    setOwnImplicitHeight(22);
+    setOwnRadius(11);
     setTone(themeValues().accent);
 }
 
@@ -62,17 +102,17 @@ void TagItem::setTone(const QColor& tone) {
     tone_ = tone;
     QColor plate = tone;
     plate.setAlphaF(0.13f);
-    setColor(plate);
+    setOwnColor(plate);
     label().setColor(tone);
     Q_EMIT toneChanged();
 }
 
 void TagItem::textWidthChanged() {
-    setImplicitWidth(label().implicitWidth() + 16);
+    setOwnImplicitWidth(label().implicitWidth() + 16);
 }
 
 AvatarItem::AvatarItem(QQuickItem* parent) : PlateItem(11, parent) {
-    setColor(themeValues().tint);
+    setOwnColor(themeValues().tint);
     label().setColor(themeValues().accent);
     setSize(40);
 }
@@ -81,8 +121,9 @@ void AvatarItem::setSize(int size) {
     if (size == size_)
         return;
     size_ = size;
-    setImplicitSize(size, size);
-    setRadius(size / 2.0);
+    setOwnImplicitWidth(size);
+    setOwnImplicitHeight(size);
+    setOwnRadius(size / 2.0);
     label().setSize(std::max(11, static_cast<int>(size * 0.45))); // Cut to a whole size, as QML cuts a number.
     Q_EMIT sizeChanged();
 }

@@ -9,14 +9,24 @@ namespace tavo::ui {
 class TextItem;
 
 /// A rectangle with a `Label` centred on it as anchors would centre it, and the label's `text` as its own. Made in a
-/// template, it was a rectangle, a label, their anchors and the bindings of its look.
+/// template, it was a rectangle, a label, their anchors and the bindings of its look. What a template sets of its
+/// size, radius or colour stays set, as a value set there replaced the binding of its look.
 class PlateItem : public QQuickRectangle {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(qreal implicitWidth READ implicitWidth WRITE setGivenImplicitWidth NOTIFY implicitWidthChanged)
+    Q_PROPERTY(qreal implicitHeight READ implicitHeight WRITE setGivenImplicitHeight NOTIFY implicitHeightChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setGivenRadius NOTIFY radiusChanged)
+    Q_PROPERTY(QColor color READ color WRITE setGivenColor NOTIFY colorChanged)
 
 public:
     QString text() const;
     void setText(const QString& text);
+
+    void setGivenImplicitWidth(qreal width);
+    void setGivenImplicitHeight(qreal height);
+    void setGivenRadius(qreal radius);
+    void setGivenColor(const QColor& color);
 
 Q_SIGNALS:
     void textChanged();
@@ -25,6 +35,11 @@ protected:
     PlateItem(int textSize, QQuickItem* parent);
 
     TextItem& label() const { return *label_; }
+    /// The plate's own look, where the template has not set its own.
+    void setOwnImplicitWidth(qreal width);
+    void setOwnImplicitHeight(qreal height);
+    void setOwnRadius(qreal radius);
+    void setOwnColor(const QColor& color);
     /// Lets the plate follow the text's natural width.
     virtual void textWidthChanged() {}
 
@@ -36,6 +51,10 @@ private:
 
     TextItem* label_;
     bool complete_ = false;
+    bool implicitWidthGiven_ = false;
+    bool implicitHeightGiven_ = false;
+    bool radiusGiven_ = false;
+    bool colorGiven_ = false;
 };
 
 /// `Tag`: a word on a pale pill of its `tone`, in that tone, 22 high and 8 clear of the word at each end.

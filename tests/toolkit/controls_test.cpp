@@ -205,7 +205,7 @@ TEST_F(ControlsTest, ButtonsTabsAndChipsPlaceTheirParts) {
 
 // A tag and an avatar look as they did when their templates made them of a rectangle and a label anchored at its
 // centre: the same plate, and the text at the same place in the same font and colour, also once the text, the tone
-// or the size change, and where the plate is given a size of its own.
+// or the size change, and where the plate is given a size, a radius or a colour of its own.
 TEST_F(ControlsTest, TagsAndAvatarsCentreTheirTextAsAnchorsDid) {
     const QByteArray formerTag = "Rectangle { property alias text: label.text; property color tone: Theme.accent; "
                                  "implicitWidth: label.implicitWidth + 16; implicitHeight: 22; radius: 11; "
@@ -228,6 +228,9 @@ TEST_F(ControlsTest, TagsAndAvatarsCentreTheirTextAsAnchorsDid) {
         {"Avatar", "text: '小'; size: 26", "size", 42},
         {"Avatar", "text: '王'; size: 84; color: Theme.card", "size", 60},
         {"Avatar", "text: 'A'", "text", ""},
+        {"Tag", "text: '意向'; color: Theme.card; implicitWidth: 50; radius: 4", "tone", QColor("#2F66C9")},
+        {"Tag", "text: '意向'; implicitWidth: 50; implicitHeight: 30", "text", "报价确认"},
+        {"Avatar", "text: '王'; radius: 4; implicitWidth: 30; color: Theme.card", "size", 60},
     };
     const auto look = [](const ui::Item& built) {
         const QQuickItem* plate = built.quickItem();

@@ -16,7 +16,9 @@ private:
     void onHide() override;
 };
 
-/// Shows "无进度加载" for as long as the result lives: `const auto overlay = 等待("加载中...");`
+/// Shows "无进度加载" for as long as the result lives: `const auto overlay = 等待("加载中...");`. An overlay that
+/// has ended waits hidden, in front of nothing, for the next wait, which shows it on top of all else again: making
+/// one cost about as much as all the rest of a page's wait.
 [[nodiscard]] std::unique_ptr<WaitingOverlay> 等待(const QString& text = "加载中...", const QString& name = {});
 
 } // namespace tavo

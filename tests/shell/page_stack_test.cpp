@@ -3,6 +3,7 @@
 #include "platform/error.h"
 #include "platform/lifetime.h"
 #include "shell/device.h"
+#include "shell/ui_manager.h"
 #include "toolkit/tween.h"
 #include "toolkit/window.h"
 #include "trial_page.h"
@@ -10,6 +11,7 @@
 #include <QJSEngine>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickItem>
 
 namespace tavo::test {
 namespace {
@@ -223,6 +225,40 @@ TEST_F(PageStack, TheBackKeyReturnsWithTheLastWaitOverlay) {
     user.back();
     user.settle();
     EXPECT_EQ(closed, QStringList{"A"});
+}
+
+// An ended wait leaves its overlay hidden for the next one, which must come in front of what opened meanwhile, with
+// its own text and name, as a new overlay would.
+TEST_F(PageStack, AWaitComesInFrontOfWhatOpenedSinceTheLastOneWithItsOwnTextAndName) {
+    open("A");
+    user.settle();
+    const QQuickItem* layer = UIManager::Sl实例->全屏弹窗.quickItem();
+    const auto front = [&] {
+        QList<QQuickItem*> shown = layer->childItems();
+        shown.removeIf([](const QQuickItem* item) { return !item->isVisible(); });
+        return shown.isEmpty() ? nullptr : shown.last();
+    };
+    {
+        const auto overlay = 等待("第一次", "上传中");
+        ASSERT_TRUE(user.sees("上传中"));
+        EXPECT_EQ(front()->property("text").toString(), "第一次");
+    }
+    user.settle();
+    EXPECT_TRUE(user.misses("上传中"));
+    EXPECT_TRUE(user.misses("无进度加载"));
+    const qsizetype made = layer->childItems().size();
+
+    const ui::Item meanwhile = UIManager::Sl实例->全屏弹窗.add("trial_page");
+    const auto overlay = 等待("第二次");
+    user.settle();
+    EXPECT_EQ(layer->childItems().size(), made + 1); // The overlay is not made anew.
+    ASSERT_TRUE(front());
+    EXPECT_EQ(front()->objectName(), "无进度加载");
+    EXPECT_EQ(front()->property("text").toString(), "第二次");
+    user.back();
+    user.settle();
+    EXPECT_TRUE(closed.isEmpty());
+    meanwhile.destroy();
 }
 
 } // namespace

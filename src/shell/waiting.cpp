@@ -41,7 +41,11 @@ std::vector<QPointer<全屏等待>>& idleOverlays() {
 
 class ShownOverlay : public WaitingOverlay {
 public:
-    explicit ShownOverlay(全屏等待& overlay) : overlay_(&overlay), root_(overlay.root()), name_(root_.name()) {}
+    explicit ShownOverlay(全屏等待& overlay) : overlay_(&overlay), root_(overlay.root()), name_(root_.name()) {
+        // Asked before every popup opened since the overlay was made, as a new overlay's would be.
+        ui::Window::instance().onBack(shown_, ui::BackLevel::Popup,
+                                      [overlay = overlay_] { return overlay && overlay->root().shown(); });
+    }
 
     ~ShownOverlay() override {
         if (!overlay_ || !overlay_->alive())
@@ -51,6 +55,7 @@ public:
             root_.destroy();
             return;
         }
+        ui::Window::instance().dropFocusWithin(root_);
         root_.hide();
         root_.setName(name_);
         idle.push_back(overlay_);
@@ -62,6 +67,7 @@ private:
     QPointer<全屏等待> overlay_;
     ui::Label root_;
     QString name_;
+    Lifetime shown_;
 };
 
 } // namespace
@@ -69,7 +75,6 @@ private:
 全屏等待::全屏等待(const QString& templatePath) : Component(UIManager::Sl实例->全屏弹窗, templatePath) {
     // A system dialog stays above the overlay and can still be answered.
     ui::Window::instance().dropFocusWithin(ui::Window::instance().canvas());
-    ui::Window::instance().onBack(lifetime(), ui::BackLevel::Popup, [this] { return root().shown(); });
 }
 
 void 全屏等待::onShow() {

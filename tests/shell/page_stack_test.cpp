@@ -249,6 +249,10 @@ TEST_F(PageStack, AWaitComesInFrontOfWhatOpenedSinceTheLastOneWithItsOwnTextAndN
     const qsizetype made = layer->childItems().size();
 
     const ui::Item meanwhile = UIManager::Sl实例->全屏弹窗.add("trial_page");
+    // A popup opened meanwhile, which would close at the back key, stays behind the overlay and is not asked.
+    const Lifetime popup;
+    bool popupAsked = false;
+    ui::Window::instance().onBack(popup, ui::BackLevel::Popup, [&] { return popupAsked = true; });
     const auto overlay = 等待("第二次");
     user.settle();
     EXPECT_EQ(layer->childItems().size(), made + 1); // The overlay is not made anew.
@@ -258,6 +262,7 @@ TEST_F(PageStack, AWaitComesInFrontOfWhatOpenedSinceTheLastOneWithItsOwnTextAndN
     user.back();
     user.settle();
     EXPECT_TRUE(closed.isEmpty());
+    EXPECT_FALSE(popupAsked);
     meanwhile.destroy();
 }
 

@@ -163,8 +163,8 @@ void OrderFaceItem::show(const Shown& shown) {
     lunar_->setText(shown.lunar);
     const bool namedBefore = named();
     names_->setVisible(shown.named);
-    people_[0]->setText(shown.firstName);
-    people_[1]->setText(shown.secondName);
+    shownNames_[0] = shown.firstName;
+    shownNames_[1] = shown.secondName;
     owner_->setText(shown.owner);
     stage_->setText(shown.stage);
     setSpokenName(shown.spokenName);
@@ -359,13 +359,12 @@ void OrderFaceItem::layOutTop() {
     lunar_->setVisible(lunar_->x() + lunar_->width() < end);
 }
 
+// The names elide, and are laid out once the card's width and the template's bindings on it have settled.
 void OrderFaceItem::layOutNames() {
     if (!complete_ || showing_)
         return;
     names_->setY(nameTop());
-    const double width = nameWidth() - nameIndent;
-    for (TextItem* name : people_)
-        name->setWidth(width);
+    polish();
 }
 
 void OrderFaceItem::makeFooter() {
@@ -387,7 +386,6 @@ void OrderFaceItem::fillFooter() {
     footer_->quote->setText(quote_);
     footer_->share->setText(share_);
     layOutFooter();
-    footer_->hotel->setText(hotel_);
     footer_->hotelIcon->setVisible(!hotel_.isEmpty());
 }
 
@@ -406,7 +404,24 @@ void OrderFaceItem::layOutFooter() {
     footer_->share->setX(width - footer_->share->width());
     footer_->quote->setX(footer_->share->x() - footer_->quote->width() - 8);
     footer_->quoteCaption->setX(footer_->quote->x() - footer_->quoteCaption->width() - 3);
-    footer_->hotel->setWidth(std::max(0.0, footer_->quoteCaption->x() - footer_->hotel->x() - 8));
+    polish();
+}
+
+// The texts that elide in a width that follows the card's, each laid out once in the width that it ends with: a card
+// is bound before its list gives it its width, and a template's bindings on that width follow it afterwards.
+void OrderFaceItem::updatePolish() {
+    TappableItem::updatePolish();
+    if (!complete_)
+        return;
+    const double nameWidth = this->nameWidth() - nameIndent;
+    for (int line = 0; line < 2; ++line) {
+        people_[line]->setWidth(nameWidth);
+        people_[line]->setText(shownNames_[line]);
+    }
+    if (footer_) {
+        footer_->hotel->setWidth(std::max(0.0, footer_->quoteCaption->x() - footer_->hotel->x() - 8));
+        footer_->hotel->setText(hotel_);
+    }
 }
 
 } // namespace tavo

@@ -99,6 +99,7 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
 
 private:
     struct Footer;
@@ -124,6 +125,7 @@ private:
     QQuickItem* footerPlace_;
     std::unique_ptr<Footer> footer_;
     QQuickAccessibleAttached* readers_ = nullptr;
+    QString shownNames_[2];
     QString spokenName_;
     QString hotel_;
     QString quote_;

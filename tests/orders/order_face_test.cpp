@@ -3,8 +3,11 @@
 #include "orders/wiring.h"
 #include "toolkit/stage.h"
 
+#include <QSignalSpy>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
+
+#include <map>
 
 namespace tavo::test {
 namespace {
@@ -38,7 +41,11 @@ protected:
         return *face;
     }
 
-    QQuickItem* part(const char* name) const { return face_.quickItem()->findChild<QQuickItem*>(name); }
+    /// As the next frame shows it.
+    QQuickItem* part(const char* name) const {
+        face_.quickItem()->ensurePolished();
+        return face_.quickItem()->findChild<QQuickItem*>(name);
+    }
     bool shows(const char* name) const { return QQuickItemPrivate::get(part(name))->explicitVisible; }
 
 private:
@@ -141,6 +148,28 @@ TEST_F(OrderFaceTest, TheVariantAndTheTemplateSizeAndPlaceTheNames) {
         EXPECT_EQ(part("第一人名")->width(), nameWidth) << qml.data();
         EXPECT_EQ(part("人名")->childItems().at(0)->property("text").toString(), role);
     }
+}
+
+// A card is bound before its list gives it its width, and a template's bindings on that width follow: the texts that
+// elide in it are laid out once, in the width that they end with.
+TEST_F(OrderFaceTest, TheTextsThatElideAreLaidOutOnceTheWidthHasSettled) {
+    OrderFaceItem& face = make("OrderFace { }");
+    std::map<QString, std::unique_ptr<QSignalSpy>> layouts;
+    for (const char* name : {"第一人名", "第二人名", "酒店"}) {
+        QQuickItem* text = face.findChild<QQuickItem*>(name);
+        ASSERT_TRUE(text) << name;
+        layouts[name] = std::make_unique<QSignalSpy>(text, SIGNAL(lineLaidOut(QQuickTextLine*)));
+        ASSERT_TRUE(layouts[name]->isValid());
+    }
+    face.show(order);
+    face.setWidth(358);
+    face.setNameWidth(250);
+    face.setNameWidth(240);
+    EXPECT_EQ(part("第一人名")->width(), 240 - 42);
+    EXPECT_EQ(part("第二人名")->property("text").toString(), "林二");
+    EXPECT_EQ(part("酒店")->property("text").toString(), "湖畔酒店");
+    for (const auto& [name, spy] : layouts)
+        EXPECT_EQ(spy->size(), 1) << name.toStdString();
 }
 
 // Another member's order is grey, flat and takes no taps; shown again as one's own, it is a white card once more. A

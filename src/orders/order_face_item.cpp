@@ -1,6 +1,5 @@
 #include "orders/order_face_item.h"
 
-#include "toolkit/plate_item.h"
 #include "toolkit/qml_types.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
@@ -102,7 +101,17 @@ struct OrderFaceItem::Footer {
 };
 
 void registerOrderFace(const char* uri) {
+    ui::registerQmlType<StageTagItem>(uri, "StageTagItem");
     ui::registerQmlType<OrderFaceItem>(uri, "OrderFaceItem");
+}
+
+StageTagItem::StageTagItem(QQuickItem* parent) : TagItem(parent) {
+    setVisible(false);
+    setTone(toneOf({}));
+    connect(this, &PlateItem::textChanged, this, [this] {
+        setTone(toneOf(text()));
+        setVisible(!text().isEmpty());
+    });
 }
 
 OrderFaceItem::OrderFaceItem(QQuickItem* parent)
@@ -110,7 +119,7 @@ OrderFaceItem::OrderFaceItem(QQuickItem* parent)
       shadow_(new QQuickRectangle(this)),
       date_(makeLine(this, "日期")),
       lunar_(makeLine(this, "农历")),
-      stage_(new ui::TagItem(this)),
+      stage_(new StageTagItem(this)),
       owner_(new ui::AvatarItem(this)),
       names_(new QQuickItem(this)),
       footerPlace_(new QQuickItem(this)) {
@@ -127,12 +136,10 @@ OrderFaceItem::OrderFaceItem(QQuickItem* parent)
 
     date_->setBold(true);
     lunar_->setColor(themeValues().secondary);
-    for (QQuickItem* plate : std::initializer_list<QQuickItem*>{stage_, owner_}) {
-        static_cast<QQmlParserStatus*>(plate)->classBegin();
-        plate->setVisible(false);
-    }
+    static_cast<QQmlParserStatus*>(stage_)->classBegin();
+    static_cast<QQmlParserStatus*>(owner_)->classBegin();
+    owner_->setVisible(false);
     stage_->setObjectName("小标签");
-    stage_->setTone(toneOf({}));
     owner_->setObjectName("档期归属人");
     owner_->setSize(ownerSize);
 
@@ -147,7 +154,7 @@ OrderFaceItem::OrderFaceItem(QQuickItem* parent)
     // What changes the place of another part. A text's width follows what it shows.
     connect(date_, &QQuickItem::widthChanged, this, &OrderFaceItem::layOutTop);
     connect(lunar_, &QQuickItem::widthChanged, this, &OrderFaceItem::layOutTop);
-    connect(stage_, &ui::PlateItem::textChanged, this, &OrderFaceItem::stageChanged);
+    connect(stage_, &ui::PlateItem::textChanged, this, &OrderFaceItem::layOutTop); // After the tag has shown or hidden.
     connect(stage_, &QQuickItem::widthChanged, this, &OrderFaceItem::layOutTop);
     connect(owner_, &ui::PlateItem::textChanged, this, [this] {
         owner_->setVisible(!owner_->text().isEmpty());
@@ -331,12 +338,6 @@ void OrderFaceItem::geometryChange(const QRectF& newGeometry, const QRectF& oldG
     if (newGeometry.width() != oldGeometry.width() && !nameWidthGiven_)
         Q_EMIT nameWidthChanged();
     layOut();
-}
-
-void OrderFaceItem::stageChanged() {
-    stage_->setTone(toneOf(stage_->text()));
-    stage_->setVisible(!stage_->text().isEmpty());
-    layOutTop();
 }
 
 void OrderFaceItem::layOut() {

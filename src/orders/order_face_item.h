@@ -3,6 +3,7 @@
 // places and sizes its parts itself rather than by bindings.
 #pragma once
 
+#include "toolkit/plate_item.h"
 #include "toolkit/tappable_item.h"
 
 #include <memory>
@@ -13,11 +14,18 @@ class QQuickRectangle;
 namespace tavo::ui {
 class AvatarItem;
 class IconItem;
-class TagItem;
 class TextItem;
 } // namespace tavo::ui
 
 namespace tavo {
+
+/// `StageTag`: the stage that an order has reached, in the stage's colour; without a stage it is hidden.
+class StageTagItem : public ui::TagItem {
+    Q_OBJECT
+
+public:
+    explicit StageTagItem(QQuickItem* parent = nullptr);
+};
 
 /// `OrderFace`: the date in bold and the lunar date beside it, which hides where it would reach the stage or the
 /// owner's letter at the right; the couple's names under their roles; and, while `figures`, a footer with the hotel,
@@ -105,7 +113,6 @@ private:
     struct Footer;
 
     void applyVariant();
-    void stageChanged();
     void layOut();
     void layOutTop();
     void layOutNames();
@@ -117,7 +124,7 @@ private:
     QQuickRectangle* shadow_;
     ui::TextItem* date_;
     ui::TextItem* lunar_;
-    ui::TagItem* stage_;
+    StageTagItem* stage_;
     ui::AvatarItem* owner_;
     QQuickItem* names_;
     ui::TextItem* roles_[2];
@@ -141,7 +148,7 @@ private:
     bool showing_ = false; ///< While `show` sets the parts, which are placed once it is through.
 };
 
-/// Makes `OrderFaceItem` a type of the module `uri`.
+/// Makes `OrderFaceItem` and `StageTagItem` types of the module `uri`.
 void registerOrderFace(const char* uri);
 
 } // namespace tavo

@@ -2,6 +2,7 @@
 #include "orders/order_face_item.h"
 #include "orders/wiring.h"
 #include "toolkit/stage.h"
+#include "toolkit/theme_values.h"
 
 #include <QSignalSpy>
 #include <QtQuick/private/qquickitem_p.h>
@@ -82,6 +83,28 @@ TEST_F(OrderFaceTest, TheLunarDateHidesWhereItWouldReachTheStageOrTheOwner) {
         EXPECT_EQ(shows("农历"), shown) << clearance << ' ' << stage.toStdString();
         EXPECT_EQ(shows("小标签"), !stage.isEmpty());
     }
+}
+
+// A stage shows in its own colour, on a pale plate of it; an order without one shows none.
+TEST_F(OrderFaceTest, TheStageShowsInItsColour) {
+    OrderFaceItem& face = make();
+    const std::pair<QString, QColor> stages[] = {
+        {"意向", QColor(0xA8, 0x72, 0x0F)},   {"报价确认", QColor(0x2F, 0x66, 0xC9)},
+        {"待执行", QColor(0x7A, 0x4B, 0xC2)}, {"完成", ui::themeValues().income},
+        {"未结清", ui::themeValues().accent}, {"改期", ui::themeValues().secondary},
+    };
+    for (const auto& [stage, tone] : stages) {
+        OrderFaceItem::Shown now = order;
+        now.stage = stage;
+        face.show(now);
+        EXPECT_TRUE(shows("小标签"));
+        EXPECT_EQ(part("小标签")->property("tone").value<QColor>(), tone) << stage.toStdString();
+        QColor plate = tone;
+        plate.setAlphaF(0.13f);
+        EXPECT_EQ(part("小标签")->property("color").value<QColor>(), plate) << stage.toStdString();
+    }
+    face.show({.date = "未关联订单", .named = false});
+    EXPECT_FALSE(shows("小标签"));
 }
 
 // From the right: the share, the quote and its caption; the hotel takes what they leave, and all of it follows the

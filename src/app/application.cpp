@@ -44,6 +44,7 @@ struct Application::Parts {
 
 Application::Application(QSize size, Desktop& desktop, Simulation simulation)
     : window_(size, {LogoJumpLogin::templatePath}), host_(window_, desktop, simulation) {
+    registerOrderTypes();
     GameManager::软件初始化相关();
     ui::create<LogoJumpLogin>();
     window_.show();

@@ -17,16 +17,6 @@ public:
     void 处理档期信息(const std::shared_ptr<档期信息>& schedule) const;
     /// For a visit that has no order.
     void showUnlinked(const QString& ownerName) const;
-
-private:
-    void setMasked(bool masked) const;
-
-    ui::Label 日期 = 进入档期详情.child("日期");
-    ui::Label 农历 = 进入档期详情.child("农历");
-    ui::Label 档期归属人 = 进入档期详情.child("档期归属人");
-    ui::Item 人名 = 进入档期详情.child("人名");
-    ui::Label firstName_ = 人名.child("第一人名");
-    ui::Label secondName_ = 人名.child("第二人名");
 };
 
 /// Opens the detail page from a card or a row. `ownClosed` runs when that page closes on an order of the user's own.

@@ -2,6 +2,7 @@
 
 #include "data/screens.h"
 #include "orders/bills_tab.h"
+#include "orders/order_face_item.h"
 #include "orders/order_page.h"
 #include "orders/schedule_page.h"
 
@@ -25,6 +26,14 @@ struct OrderPages : OrderScreens {
 };
 
 } // namespace
+
+void registerOrderTypes() {
+    static const bool registered = [] {
+        registerOrderFace("Tavo.Orders");
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 void wireOrders() {
     static OrderPages pages;

@@ -17,6 +17,9 @@ struct ThemeValues {
     QColor tint;
     QColor card;
     QColor well;
+    QColor faint;
+    QColor hairline;
+    QColor income;
     QString family;
     QString iconFamily;
     int body = 15;
@@ -25,6 +28,8 @@ struct ThemeValues {
     int cardTitle = 16;
     int pageTitle = 17;
     int tabTitle = 22;
+    int gap = 12;
+    int radius = 14;
     double disabledOpacity = 1;
     double touch = 44;
     double buttonHeight = 48;

@@ -11,6 +11,7 @@
 #include "toolkit/window.h"
 
 #include <QDeadlineTimer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -181,6 +182,10 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
             EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
             if (item->inherits("QQuickText"))
                 EXPECT_NE(item->property("textFormat").toInt(), Qt::RichText) << qPrintable(item->objectName());
+            // The row makes and places its parts itself, with no binding to evaluate; only the stage comes from the
+            // tag that every order shows it in.
+            if (item->objectName() != "订单小标签")
+                EXPECT_EQ(qmlContext(item), nullptr) << qPrintable(item->objectName());
         }
     }
     EXPECT_GT(stages, 0);
@@ -313,6 +318,13 @@ TEST_F(ContentShare, RecordsAreSearchedAndExpire) {
     user.type("搜索框", demo::coverlessVideoPlan.name);
     EXPECT_TRUE(user.sees("已过期！"));
     EXPECT_EQ(user.count("分享记录cell > 分享") + user.count("分享记录cell > 订单小标签"), 0);
+    // What it shared is dimmed, as it can no longer be opened.
+    const QList<QQuickItem*> rows = shownObjects("分享记录cell");
+    ASSERT_EQ(rows.size(), 1);
+    const QQuickItem* row = rows.front();
+    EXPECT_FALSE(row->findChild<QQuickItem*>("进入查看")->isEnabled());
+    EXPECT_DOUBLE_EQ(row->findChild<QQuickItem*>("内容1")->parentItem()->opacity(), 0.55);
+    EXPECT_DOUBLE_EQ(row->findChild<QQuickItem*>("首张预览图")->parentItem()->opacity(), 0.55);
 
     const ShareRecord record(saveInfo().分享记录.front());
     EXPECT_EQ(record.daysLeft(record.当前分享->time.addDays(30) - 1h), 1);

@@ -51,24 +51,26 @@ double roundHalfUp(double value) {
 
 RowItem::RowItem(QQuickItem* parent) : QQuickItem(parent) {}
 
-void RowItem::adopt(QQuickItem* part, const char* name) {
+void RowItem::adopt(QQuickItem* part, const char* name, Size size) {
     if (name)
         part->setObjectName(QString::fromUtf8(name));
     static_cast<QQmlParserStatus*>(part)->classBegin();
     parts_.push_back(part);
-    watch(part);
+    if (size == Size::followed)
+        follow(part);
 }
 
-void RowItem::watch(QQuickItem* part) {
-    watched_.emplace_back(part);
+void RowItem::follow(QQuickItem* part) {
+    followed_.emplace_back(part);
     connect(part, &QQuickItem::implicitWidthChanged, this, &RowItem::replace);
     connect(part, &QQuickItem::implicitHeightChanged, this, &RowItem::replace);
-    connect(part, &QQuickItem::visibleChanged, this, &RowItem::replace);
 }
 
 // The parts go after the row, and tell of their changes as they go.
 RowItem::~RowItem() {
-    for (const QPointer<QQuickItem>& part : watched_) {
+    for (QQuickItem* part : parts_)
+        disconnect(part, nullptr, this, nullptr);
+    for (const QPointer<QQuickItem>& part : followed_) {
         if (part)
             disconnect(part, nullptr, this, nullptr);
     }

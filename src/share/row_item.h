@@ -14,24 +14,26 @@ class TappableItem;
 } // namespace ui
 
 /// Makes its parts as a template would make them, completes them with itself, and places them by hand in `place`,
-/// once before each frame in which one of their sizes or its own has changed.
+/// once before each frame in which one of their sizes, their visibility or its own size has changed.
 class RowItem : public QQuickItem {
 public:
     explicit RowItem(QQuickItem* parent);
     ~RowItem() override;
 
 protected:
+    /// Whether the parts are placed again when the part's implicit size changes, as a text's does with its text.
+    enum class Size { followed, fixed };
     /// A part whose defaults go in now, and which is laid out once the row is complete. A part that a test or the
-    /// row's class finds has an object name; its changes of size place the parts again.
+    /// row's class finds has an object name.
     template <typename T>
-    T* part(QQuickItem* parent, const char* name = nullptr) {
+    T* part(QQuickItem* parent, const char* name = nullptr, Size size = Size::followed) {
         auto* made = new T(parent);
-        adopt(made, name);
+        adopt(made, name, size);
         return made;
     }
-    /// Places every part again before the next frame, and whenever the size of this one changes.
+    /// Places every part again before the next frame.
     void replace();
-    void watch(QQuickItem* part);
+    void follow(QQuickItem* part);
     virtual void place() = 0;
 
     void componentComplete() override;
@@ -39,10 +41,10 @@ protected:
     void updatePolish() override;
 
 private:
-    void adopt(QQuickItem* part, const char* name);
+    void adopt(QQuickItem* part, const char* name, Size size);
 
     std::vector<QQuickItem*> parts_;
-    std::vector<QPointer<QQuickItem>> watched_;
+    std::vector<QPointer<QQuickItem>> followed_;
 };
 
 /// Makes the rows types of the module `Tavo.Share`, once, before any page.

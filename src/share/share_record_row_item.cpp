@@ -19,21 +19,21 @@ constexpr double inset = 14, previewWidth = 96, previewHeight = 76;
 
 ShareRecordRowItem::ShareRecordRowItem(QQuickItem* parent)
     : RowItem(parent),
-      open_(part<ui::TappableItem>(this, "进入查看")),
+      open_(part<ui::TappableItem>(this, "进入查看", Size::fixed)),
       kind_(part<ui::TagItem>(this, "类型")),
       sharedAt_(part<ui::CaptionItem>(this, "分享时间")),
-      owner_(part<ui::AvatarItem>(this, "归属人")),
-      subject_(part<QQuickItem>(this)),
-      preview_(part<ui::PictureItem>(subject_, "首张预览图")),
+      owner_(part<ui::AvatarItem>(this, "归属人", Size::fixed)),
+      subject_(part<QQuickItem>(this, nullptr, Size::fixed)),
+      preview_(part<ui::PictureItem>(subject_, "首张预览图", Size::fixed)),
       title_(part<ui::CardTitleItem>(subject_, "内容1")),
       details_(part<ui::CaptionItem>(subject_, "内容2")),
-      materialIcon_(part<ui::IconItem>(subject_)),
+      materialIcon_(part<ui::IconItem>(subject_, nullptr, Size::fixed)),
       materials_(part<ui::CaptionItem>(subject_, "素材数量")),
-      materialsWord_(part<ui::CaptionItem>(subject_)),
-      rule_(part<QQuickRectangle>(this)),
+      materialsWord_(part<ui::CaptionItem>(subject_, nullptr, Size::fixed)),
+      rule_(part<QQuickRectangle>(this, nullptr, Size::fixed)),
       validity_(part<ui::CaptionItem>(this, "剩余时间")),
       daysLeft_(part<ui::CaptionItem>(this, "剩余天数")),
-      share_(part<ui::ButtonItem>(this, "分享")) {
+      share_(part<ui::ButtonItem>(this, "分享", Size::fixed)) {
     const ui::ThemeValues& theme = ui::themeValues();
     setImplicitHeight(182);
     makeCard(*open_);
@@ -63,6 +63,7 @@ ShareRecordRowItem::ShareRecordRowItem(QQuickItem* parent)
         const bool shown = !daysLeft_->text().isEmpty();
         daysLeft_->setSize(shown ? 14 : ui::themeValues().tiny);
         daysLeft_->setVisible(shown);
+        replace();
     });
     share_->setGivenImplicitHeight(32);
     share_->setCompact(true);
@@ -106,7 +107,7 @@ void ShareRecordRowItem::showStage() {
         stageItem_->setParentItem(subject_);
         stageItem_->setProperty("text", stage_);
         stageTag_->completeCreate();
-        watch(stageItem_);
+        follow(stageItem_);
     } else {
         stageItem_->setProperty("text", stage_);
     }

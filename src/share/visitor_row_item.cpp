@@ -14,11 +14,11 @@ constexpr double inset = 14, avatarSide = 48;
 
 VisitorRowItem::VisitorRowItem(QQuickItem* parent)
     : RowItem(parent),
-      open_(part<ui::TappableItem>(this, "进入查看")),
-      avatar_(part<ui::PictureItem>(this, "头像")),
+      open_(part<ui::TappableItem>(this, "进入查看", Size::fixed)),
+      avatar_(part<ui::PictureItem>(this, "头像", Size::fixed)),
       nickname_(part<ui::CardTitleItem>(this, "微信昵称")),
       phone_(part<ui::CaptionItem>(this, "手机号")),
-      heart_(part<ui::IconItem>(this)),
+      heart_(part<ui::IconItem>(this, nullptr, Size::fixed)),
       count_(part<ui::TextItem>(this, "点赞数量")),
       time_(part<ui::CaptionItem>(this, "点赞时间")) {
     const ui::ThemeValues& theme = ui::themeValues();
@@ -32,7 +32,10 @@ VisitorRowItem::VisitorRowItem(QQuickItem* parent)
     count_->setBold(true);
     time_->setSize(theme.tiny);
     connect(nickname_, &QQuickText::textChanged, this, [this] { open_->setText(nickname_->text()); });
-    connect(phone_, &QQuickText::textChanged, this, [this] { phone_->setVisible(!phone_->text().isEmpty()); });
+    connect(phone_, &QQuickText::textChanged, this, [this] {
+        phone_->setVisible(!phone_->text().isEmpty());
+        replace();
+    });
     phone_->setVisible(false);
     // No likes is told in a quieter colour.
     const auto paintCount = [this] {

@@ -323,8 +323,14 @@ TEST_F(ContentShare, RecordsAreSearchedAndExpire) {
     ASSERT_EQ(rows.size(), 1);
     const QQuickItem* row = rows.front();
     EXPECT_FALSE(row->findChild<QQuickItem*>("进入查看")->isEnabled());
-    EXPECT_DOUBLE_EQ(row->findChild<QQuickItem*>("内容1")->parentItem()->opacity(), 0.55);
-    EXPECT_DOUBLE_EQ(row->findChild<QQuickItem*>("首张预览图")->parentItem()->opacity(), 0.55);
+    const auto opacityWithinTheRow = [&](const char* name) {
+        double opacity = 1;
+        for (const QQuickItem* item = row->findChild<QQuickItem*>(name); item != row; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    };
+    for (const char* name : {"首张预览图", "内容1", "内容2", "素材数量"})
+        EXPECT_DOUBLE_EQ(opacityWithinTheRow(name), 0.55) << name;
 
     const ShareRecord record(saveInfo().分享记录.front());
     EXPECT_EQ(record.daysLeft(record.当前分享->time.addDays(30) - 1h), 1);

@@ -10,6 +10,7 @@
 #include "platform/lunar.h"
 #include "platform/pinyin.h"
 #include "platform/worker.h"
+#include "share/row_item.h"
 #include "shell/shell.h"
 #include "toolkit/font_stock.h"
 #include "upload/wiring.h"
@@ -55,6 +56,7 @@ void Application::start() {
     warmUpPinyin();
     warmUpLunarCalendar();
     measureWhatTheLoadBrings();
+    registerRowItems();
     wireBrowse();
     wireOrders();
     wireUpload();

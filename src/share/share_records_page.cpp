@@ -40,6 +40,7 @@ Task<> 查看分享记录页面::fetch() {
         设备硬件调用::发送吐司("获取分享记录失败");
     }
     std::ranges::stable_sort(saveInfo().分享记录, std::greater(), &Tavo分享::time);
+    我的全部分享.reserve(saveInfo().分享记录.size());
     for (const auto& entry : saveInfo().分享记录)
         我的全部分享.emplace_back(entry);
     搜索筛选func();

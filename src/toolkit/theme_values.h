@@ -17,6 +17,7 @@ struct ThemeValues {
     QColor tint;
     QColor card;
     QColor well;
+    QColor faint;
     QColor hairline;
     QColor income;
     QString family;
@@ -28,6 +29,7 @@ struct ThemeValues {
     int pageTitle = 17;
     int tabTitle = 22;
     int margin = 16;
+    int gap = 12;
     int radius = 14;
     double disabledOpacity = 1;
     double touch = 44;

@@ -11,6 +11,7 @@
 #include "toolkit/window.h"
 
 #include <QDeadlineTimer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -181,6 +182,10 @@ TEST_F(ContentShare, RecordRowsAndTheSearchFieldAreMadeOfNoMoreThanShows) {
             EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
             if (item->inherits("QQuickText"))
                 EXPECT_NE(item->property("textFormat").toInt(), Qt::RichText) << qPrintable(item->objectName());
+            // The row makes and places its parts itself, with no binding to evaluate; only the stage comes from the
+            // tag that every order shows it in.
+            if (item->objectName() != "订单小标签")
+                EXPECT_EQ(qmlContext(item), nullptr) << qPrintable(item->objectName());
         }
     }
     EXPECT_GT(stages, 0);
@@ -313,6 +318,19 @@ TEST_F(ContentShare, RecordsAreSearchedAndExpire) {
     user.type("搜索框", demo::coverlessVideoPlan.name);
     EXPECT_TRUE(user.sees("已过期！"));
     EXPECT_EQ(user.count("分享记录cell > 分享") + user.count("分享记录cell > 订单小标签"), 0);
+    // What it shared is dimmed, as it can no longer be opened.
+    const QList<QQuickItem*> rows = shownObjects("分享记录cell");
+    ASSERT_EQ(rows.size(), 1);
+    const QQuickItem* row = rows.front();
+    EXPECT_FALSE(row->findChild<QQuickItem*>("进入查看")->isEnabled());
+    const auto opacityWithinTheRow = [&](const char* name) {
+        double opacity = 1;
+        for (const QQuickItem* item = row->findChild<QQuickItem*>(name); item != row; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    };
+    for (const char* name : {"首张预览图", "内容1", "内容2", "素材数量"})
+        EXPECT_DOUBLE_EQ(opacityWithinTheRow(name), 0.55) << name;
 
     const ShareRecord record(saveInfo().分享记录.front());
     EXPECT_EQ(record.daysLeft(record.当前分享->time.addDays(30) - 1h), 1);

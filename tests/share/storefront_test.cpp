@@ -11,6 +11,7 @@
 #include "shell/ui_manager.h"
 #include "toolkit/window.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -571,8 +572,11 @@ TEST_F(Storefront, AVisitorsRowIsPlacedToWholePixelsWithoutLayouts) {
 
     const auto* cell = ui::Window::instance().quickWindow().contentItem()->findChild<QQuickItem*>("点赞记录cell");
     ASSERT_TRUE(cell);
-    for (const QQuickItem* item : cell->findChildren<QQuickItem*>())
+    // The row makes and places its parts itself, with no binding to evaluate.
+    for (const QQuickItem* item : cell->findChildren<QQuickItem*>()) {
         EXPECT_FALSE(item->inherits("QQuickLayout")) << item->metaObject()->className();
+        EXPECT_EQ(qmlContext(item), nullptr) << qPrintable(item->objectName());
+    }
 }
 
 // The visitors' rows of a closed page wait, without their avatars, for the next opening, which shows its own in them.

@@ -66,6 +66,11 @@ void RowItem::follow(QQuickItem* part) {
     connect(part, &QQuickItem::implicitHeightChanged, this, &RowItem::replace);
 }
 
+void RowItem::unfollow(QQuickItem* part) {
+    disconnect(part, nullptr, this, nullptr);
+    std::erase_if(followed_, [part](const QPointer<QQuickItem>& other) { return !other || other == part; });
+}
+
 // The parts go after the row, and tell of their changes as they go.
 RowItem::~RowItem() {
     for (QQuickItem* part : parts_)

@@ -34,6 +34,8 @@ protected:
     /// Places every part again before the next frame.
     void replace();
     void follow(QQuickItem* part);
+    /// A followed part that goes before the row: its sizes count no more.
+    void unfollow(QQuickItem* part);
     virtual void place() = 0;
 
     void componentComplete() override;

@@ -89,9 +89,11 @@ void ShareRecordRowItem::setStage(const QString& stage) {
 // The tag is made for the first stage and let go with the last, as a plan's row has none.
 void ShareRecordRowItem::showStage() {
     if (stage_.isEmpty() || !stageTag_) {
-        if (stageItem_) {
-            stageItem_->setParentItem(nullptr);
-            stageItem_->deleteLater();
+        // Let go at once: a stage set again before the deferred deletion makes a tag of its own.
+        if (QQuickItem* going = std::exchange(stageItem_, nullptr)) {
+            unfollow(going);
+            going->setParentItem(nullptr);
+            going->deleteLater();
         }
         replace();
         return;

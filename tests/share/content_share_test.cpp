@@ -1,4 +1,5 @@
 #include "data/game_manager.h"
+#include "driver/scene.h"
 #include "host/outbox.h"
 #include "journey/journey.h"
 #include "link/media_transfer.h"
@@ -152,6 +153,17 @@ TEST_F(ContentShare, ARecycledRecordRowKeepsNothingOfItsFormerRecord) {
     user.type("搜索框", "晚晴");
     EXPECT_TRUE(user.sees("分享记录cell#0 > 订单小标签"));
     EXPECT_TRUE(user.has("分享记录cell#0 > 首张预览图", "empty", true));
+    // A stage let go and set again in one turn, as two bindings of the row may, still shows in a tag of its own.
+    {
+        QQuickItem* row = scene::find("分享记录cell#0").value(0);
+        ASSERT_TRUE(row);
+        const QString stage = row->property("stage").toString();
+        row->setProperty("stage", "");
+        row->setProperty("stage", stage);
+        user.settle();
+        ASSERT_TRUE(user.sees("分享记录cell#0 > 订单小标签"));
+        EXPECT_EQ(user.place("分享记录cell#0 > 内容1").right() + 5, user.place("分享记录cell#0 > 订单小标签").left());
+    }
     ASSERT_FALSE(server.bucketRequests(orderPicture).isEmpty());
     user.type("搜索框", demo::coverlessVideoPlan.name);
     EXPECT_TRUE(user.reads("分享记录cell#0 > 归属人", QString(demo::administrator.nickname).right(1)));

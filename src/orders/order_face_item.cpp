@@ -88,8 +88,13 @@ struct OrderFaceItem::Footer {
     }
 
     void remove() const {
-        for (QQuickItem* part : std::initializer_list<QQuickItem*>{rule, hotelIcon, hotel, quoteCaption, quote, share})
+        // Gone from the card at once, as a footer's loader takes its item away; deleted once the event that let it go
+        // has run.
+        for (QQuickItem* part :
+             std::initializer_list<QQuickItem*>{rule, hotelIcon, hotel, quoteCaption, quote, share}) {
+            part->setParentItem(nullptr);
             part->deleteLater();
+        }
     }
 
     QQuickRectangle* rule;

@@ -143,8 +143,11 @@ TEST_F(OrderFaceTest, FiguresAreMadeOnlyWhileTheyShow) {
     face.setFigures(true);
     EXPECT_EQ(part("报价")->property("text").toString(), "12000");
     EXPECT_EQ(part("酒店")->property("text").toString(), "湖畔酒店");
+    const QPointer<QQuickItem> quote = part("报价");
     face.setFigures(false);
+    EXPECT_FALSE(quote->parentItem()); // Off the card at once, before it goes.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(quote);
     EXPECT_FALSE(part("报价"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/frame_clock.h"
 #include "platform/http.h"
 #include "platform/worker.h"
+#include "toolkit/frame_pacer.h"
 #include "toolkit/gesture_router.h"
 #include "toolkit/theme_values.h"
 
@@ -122,7 +123,7 @@ void FontStock::startPass() {
 
 FontStock::FontStock(QQuickWindow& window, const ThemeValues& theme, const GestureRouter* gestures,
                      const QString& templates, const QString& texts)
-    : fonts_(scale(theme)), folder_(templates), texts_(texts), gestures_(gestures) {
+    : fonts_(scale(theme)), folder_(templates), texts_(texts), window_(&window), gestures_(gestures) {
     turn_.setInterval(0);
     connect(&turn_, &QTimer::timeout, this, &FontStock::turn);
     const double rate = window.screen() ? window.screen()->refreshRate() : 60;
@@ -140,7 +141,9 @@ bool FontStock::eventFilter(QObject* /*watched*/, QEvent* event) {
 }
 
 bool FontStock::waitedOn() const {
-    const bool drawing = sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count();
+    // What changes without an input, as a page that a message opens, waits for Qt's timer to draw it.
+    const bool drawing = (sinceFrame_.isValid() && sinceFrame_.elapsed() < framesDrawing * frameInterval_.count()) ||
+                         (window_ && frameAwaited(*window_));
     return drawing || FrameClock::instance().busy() || (gestures_ && gestures_->engaged()) ||
            (sinceInput_.isValid() && sinceInput_.elapsed() < inputPause) || workersBusy() || http::underWay();
 }

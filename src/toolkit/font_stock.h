@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QTimer>
 
@@ -28,11 +30,12 @@ public:
     /// Starts once the window has drawn its first frame, so that the start waits for none of it, and does a small
     /// part at each turn of the event loop where nothing that the user waits for is under way, so that neither a
     /// tween, a flick nor a page that a tap opens waits for it: it sets up one font, reads one template, or measures a
-    /// few characters in one font. Under way are a frame (the window drew one a moment ago), a tween or a wait on the
-    /// frame clock, a finger that is down or a tap that waits for a second one (as the window's `gestures` tell), an
-    /// input in the last quarter of a second, work on the workers (a picture's decoding, a reply's reading) and a
-    /// request. `templates` is the folder of the templates whose quoted texts are measured, and `texts` that of the
-    /// packaged texts (`.txt`) that are measured whole: the agreements and notices that a page shows as they stand.
+    /// few characters in one font. Under way are a frame (the window drew one a moment ago, or has one to draw), a
+    /// tween or a wait on the frame clock, a finger that is down or a tap that waits for a second one (as the window's
+    /// `gestures` tell), an input in the last quarter of a second, work on the workers (a picture's decoding, a reply's
+    /// reading) and a request. `templates` is the folder of the templates whose quoted texts are measured, and `texts`
+    /// that of the packaged texts (`.txt`) that are measured whole: the agreements and notices that a page shows as
+    /// they stand.
     FontStock(QQuickWindow& window, const ThemeValues& theme, const GestureRouter* gestures,
               const QString& templates = ":/Tavo", const QString& texts = ":/assets");
 
@@ -90,6 +93,7 @@ private:
     std::size_t font_ = 0;
     qsizetype from_ = 0;
     QTimer turn_;
+    QPointer<QQuickWindow> window_;
     const GestureRouter* gestures_;
     QElapsedTimer sinceInput_;
     QElapsedTimer sinceFrame_;

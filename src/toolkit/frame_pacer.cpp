@@ -19,6 +19,11 @@ bool hasChanges(QQuickWindowPrivate& window) {
 
 } // namespace
 
+bool frameAwaited(QQuickWindow& window) {
+    QQuickWindowPrivate& state = *QQuickWindowPrivate::get(&window);
+    return state.updateRequestPending || hasChanges(state);
+}
+
 FramePacer::FramePacer(QQuickWindow& window) : window_(&window) {
     Q_ASSERT(!FrameClock::instance().watcher());
     FrameClock::instance().setWatcher(this);

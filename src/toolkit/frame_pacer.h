@@ -17,6 +17,9 @@ namespace tavo::ui {
 /// tick of a move, or one that comes while the window waits for its update request, is drawn as Qt draws it, together
 /// with whatever else changes meanwhile. So are ticks that follow each other sooner than Qt's timer would draw, as
 /// those of a test that drives the clock do.
+/// Whether the window has a frame to draw: an item has changed or waits for its polish, or an update is asked for.
+bool frameAwaited(QQuickWindow& window);
+
 class FramePacer final : TickWatcher {
 public:
     explicit FramePacer(QQuickWindow& window);

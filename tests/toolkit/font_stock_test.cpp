@@ -232,5 +232,21 @@ TEST_F(Stage, TheStockWaitsForAFingerThatIsDownAWorkerAndARequest) {
     }
 }
 
+// Nor does a frame that comes of no input, as that of a page that a message opens: the stock waits until the
+// window has drawn what changed, here until the hidden window shows again.
+TEST_F(Stage, TheStockWaitsForAFrameThatComesOfNoInput) {
+    StockedWindow other;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other.window));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.stock.measured(); }, 30000));
+    other.window.hide();
+    QQuickItem changed(other.window.contentItem());
+    changed.setX(1);
+    other.stock.measureAlso("龘");
+    QTest::qWait(1000);
+    EXPECT_FALSE(other.stock.measured());
+    other.window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.stock.measured(); }));
+}
+
 } // namespace
 } // namespace tavo::test

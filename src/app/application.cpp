@@ -46,6 +46,7 @@ struct Application::Parts {
 Application::Application(QSize size, Desktop& desktop, Simulation simulation)
     : window_(size, {LogoJumpLogin::templatePath}), host_(window_, desktop, simulation) {
     registerOrderTypes();
+    registerRowItems();
     GameManager::软件初始化相关();
     ui::create<LogoJumpLogin>();
     window_.show();
@@ -56,7 +57,6 @@ void Application::start() {
     warmUpPinyin();
     warmUpLunarCalendar();
     measureWhatTheLoadBrings();
-    registerRowItems();
     wireBrowse();
     wireOrders();
     wireUpload();

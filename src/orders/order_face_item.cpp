@@ -1,5 +1,6 @@
 #include "orders/order_face_item.h"
 
+#include "toolkit/parts.h"
 #include "toolkit/qml_types.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
@@ -11,6 +12,8 @@
 namespace tavo {
 namespace {
 
+using ui::completePart;
+using ui::makePart;
 using ui::TextItem;
 using ui::themeValues;
 
@@ -23,25 +26,11 @@ const QColor maskedColour(0xE5, 0xE5, 0xE5, 0x80);
 const QColor roleColour(0x99, 0x99, 0x99);
 const QColor quoteColour(0x4C, 0x4C, 0x4C);
 
-/// Its defaults go in now, and it is laid out once the card is complete.
-template <typename Text = TextItem>
-Text* makeText(QQuickItem* parent, const char* name = nullptr) {
-    auto* text = new Text(parent);
-    static_cast<QQmlParserStatus*>(text)->classBegin();
-    if (name)
-        text->setObjectName(QString::fromUtf8(name));
-    return text;
-}
-
 /// A text as wide as it is, on a line of its own height.
 TextItem* makeLine(QQuickItem* parent, const char* name = nullptr) {
-    TextItem* line = makeText(parent, name);
+    TextItem* line = makePart<TextItem>(parent, name);
     line->setElideMode(QQuickText::ElideNone);
     return line;
-}
-
-void complete(QObject* part) {
-    static_cast<QQmlParserStatus*>(qobject_cast<QQuickItem*>(part))->componentComplete();
 }
 
 QColor toneOf(const QString& stage) {
@@ -65,8 +54,8 @@ QColor toneOf(const QString& stage) {
 struct OrderFaceItem::Footer {
     explicit Footer(QQuickItem* place)
         : rule(new QQuickRectangle(place)),
-          hotelIcon(makeText<ui::IconItem>(place, "酒店图标")),
-          hotel(makeText<ui::CaptionItem>(place, "酒店")),
+          hotelIcon(makePart<ui::IconItem>(place, "酒店图标")),
+          hotel(makePart<ui::CaptionItem>(place, "酒店")),
           quoteCaption(makeLine(place)),
           quote(makeLine(place, "报价")),
           share(makeLine(place, "已收百分比")) {
@@ -152,7 +141,7 @@ OrderFaceItem::OrderFaceItem(QQuickItem* parent)
     for (int line = 0; line < 2; ++line) {
         roles_[line] = makeLine(names_);
         roles_[line]->setColor(roleColour);
-        people_[line] = makeText(names_, line == 0 ? "第一人名" : "第二人名");
+        people_[line] = makePart<TextItem>(names_, line == 0 ? "第一人名" : "第二人名");
     }
     applyVariant();
 
@@ -328,9 +317,9 @@ void OrderFaceItem::componentComplete() {
     // A reader hears the card by its date and names, as the template's accessible name said it.
     readers_ = qobject_cast<QQuickAccessibleAttached*>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this));
     readers_->setName(spokenName_);
-    for (QObject* part :
-         std::initializer_list<QObject*>{date_, lunar_, stage_, owner_, roles_[0], people_[0], roles_[1], people_[1]})
-        complete(part);
+    for (QQuickItem* part : std::initializer_list<QQuickItem*>{date_, lunar_, stage_, owner_, roles_[0], people_[0],
+                                                               roles_[1], people_[1]})
+        completePart(part);
     complete_ = true;
     if (figures_)
         makeFooter();
@@ -379,9 +368,9 @@ void OrderFaceItem::makeFooter() {
     footer_ = std::make_unique<Footer>(footerPlace_);
     footer_->hotel->setSize(compact_ ? themeValues().tiny : themeValues().small);
     fillFooter();
-    for (QObject* part : std::initializer_list<QObject*>{footer_->hotelIcon, footer_->hotel, footer_->quoteCaption,
-                                                         footer_->quote, footer_->share})
-        complete(part);
+    for (QQuickItem* part : std::initializer_list<QQuickItem*>{footer_->hotelIcon, footer_->hotel,
+                                                               footer_->quoteCaption, footer_->quote, footer_->share})
+        completePart(part);
     layOutFooter();
 }
 

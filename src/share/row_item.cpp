@@ -14,10 +14,6 @@
 
 namespace tavo {
 
-double centreOf(double side) {
-    return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
-}
-
 void registerRowItems() {
     static const bool registered = [] {
         ui::registerQmlType<VisitorRowItem>("Tavo.Share", "VisitorRowItem");
@@ -51,10 +47,7 @@ double roundHalfUp(double value) {
 
 RowItem::RowItem(QQuickItem* parent) : QQuickItem(parent) {}
 
-void RowItem::adopt(QQuickItem* part, const char* name, Size size) {
-    if (name)
-        part->setObjectName(QString::fromUtf8(name));
-    static_cast<QQmlParserStatus*>(part)->classBegin();
+void RowItem::adopt(QQuickItem* part, Size size) {
     parts_.push_back(part);
     if (size == Size::followed)
         follow(part);
@@ -84,7 +77,7 @@ RowItem::~RowItem() {
 void RowItem::componentComplete() {
     QQuickItem::componentComplete();
     for (QQuickItem* part : parts_)
-        static_cast<QQmlParserStatus*>(part)->componentComplete();
+        ui::completePart(part);
     place();
 }
 

@@ -2,6 +2,8 @@
 // template's rows of labels, positioners and bindings cost most of what these pages' first openings did.
 #pragma once
 
+#include "toolkit/parts.h"
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -27,8 +29,8 @@ protected:
     /// row's class finds has an object name.
     template <typename T>
     T* part(QQuickItem* parent, const char* name = nullptr, Size size = Size::followed) {
-        auto* made = new T(parent);
-        adopt(made, name, size);
+        auto* made = ui::makePart<T>(parent, name);
+        adopt(made, size);
         return made;
     }
     /// Places every part again before the next frame.
@@ -43,7 +45,7 @@ protected:
     void updatePolish() override;
 
 private:
-    void adopt(QQuickItem* part, const char* name, Size size);
+    void adopt(QQuickItem* part, Size size);
 
     std::vector<QQuickItem*> parts_;
     std::vector<QPointer<QQuickItem>> followed_;
@@ -57,8 +59,6 @@ void makeCard(ui::TappableItem& tappable);
 /// A `Picture` with round corners and the glyph of its placeholder, as the template's `Picture` starts.
 void makePicture(ui::PictureItem& picture, double radius, const QString& glyph);
 
-/// Where an item's centre lies along a side, as centring anchors put it: a side of odd whole length rounds up.
-double centreOf(double side);
 /// As a template's `Math.round`, which rounds a half up.
 double roundHalfUp(double value);
 

@@ -154,14 +154,17 @@ void ShareRecordRowItem::place() {
             {subjectX + subjectWidth - stageWidth, textTop + roundHalfUp((titleHeight - stageHeight) / 2)});
     details_->setPosition({subjectX, textTop + titleHeight + 3});
     const double countTop = details_->y() + details_->height() + 3;
-    materialIcon_->setPosition({subjectX, countTop + centreOf(countHeight) - centreOf(materialIcon_->height())});
+    materialIcon_->setPosition(
+        {subjectX, countTop + ui::centreOf(countHeight) - ui::centreOf(materialIcon_->height())});
     materials_->setPosition({subjectX + materialIcon_->width() + 4, countTop});
     materialsWord_->setPosition({materials_->x() + materials_->width() + 4, countTop});
 
     rule_->setPosition({inset, middleTop + middleHeight + 10});
     rule_->setWidth(inner);
     const double bottomTop = rule_->y() + rule_->height(), bottomHeight = height() - bottomTop;
-    const auto alongBottom = [&](double height) { return bottomTop + centreOf(bottomHeight) - centreOf(height); };
+    const auto alongBottom = [&](double height) {
+        return bottomTop + ui::centreOf(bottomHeight) - ui::centreOf(height);
+    };
     daysLeft_->setPosition({inset + validity_->width(), alongBottom(daysLeft_->height())});
     validity_->setPosition({inset, daysLeft_->y() + daysLeft_->baselineOffset() - validity_->baselineOffset()});
     share_->setPosition({inset + inner - share_->width(), alongBottom(share_->height())});

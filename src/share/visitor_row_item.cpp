@@ -61,7 +61,7 @@ void VisitorRowItem::place() {
     const double sideX = width() - inset - span;
     const double sideY = inset + roundHalfUp((inner - (likesHeight + 4 + time_->height())) / 2);
     const double likesX = sideX + span - std::ceil(likesWidth);
-    heart_->setPosition({likesX, sideY + centreOf(likesHeight) - centreOf(heart_->height())});
+    heart_->setPosition({likesX, sideY + ui::centreOf(likesHeight) - ui::centreOf(heart_->height())});
     count_->setPosition({likesX + heart_->width() + 4, sideY});
     time_->setPosition({sideX, sideY + likesHeight + 4});
 

@@ -1,31 +1,12 @@
 #include "toolkit/button_item.h"
 
+#include "toolkit/parts.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
 #include <QtQuick/private/qquickrectangle_p.h>
 
 namespace tavo::ui {
-namespace {
-
-/// Where an item's centre lies along a side, on a whole pixel as anchors put it: a side of odd whole length rounds up.
-double centre(double side) {
-    return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
-}
-
-/// Makes a part as a template makes it: its defaults go in now, its text is laid out once the control is complete.
-template <typename T>
-T* makePart(QQuickItem* control) {
-    auto* part = new T(control);
-    static_cast<QQmlParserStatus*>(part)->classBegin();
-    return part;
-}
-
-void completePart(QQuickItem* part) {
-    static_cast<QQmlParserStatus*>(part)->componentComplete();
-}
-
-} // namespace
 
 LabelledItem::LabelledItem(QQuickItem* parent) : TappableItem(parent) {
     label_ = makePart<TextItem>(this);
@@ -226,10 +207,10 @@ void ButtonItem::place() {
     // As a row would, with no gap beside a text that takes no room.
     const double lead = shown ? icon_->width() + (label.width() > 0 ? 4 : 0) : 0;
     const double rowHeight = std::max(label.height(), shown ? icon_->height() : 0);
-    const double x = centre(width()) - centre(lead + label.width());
-    const double y = centre(height()) - centre(rowHeight);
+    const double x = centreOf(width()) - centreOf(lead + label.width());
+    const double y = centreOf(height()) - centreOf(rowHeight);
     if (shown)
-        icon_->setPosition({x, y + centre(rowHeight) - centre(icon_->height())});
+        icon_->setPosition({x, y + centreOf(rowHeight) - centreOf(icon_->height())});
     label.setPosition({x + lead, y});
 }
 
@@ -308,14 +289,15 @@ void TabItem::measure() {
 void TabItem::place() {
     TextItem& label = this->label();
     label.setWidth(std::min(label.implicitWidth(), width()));
-    label.setPosition({centre(width()) - centre(label.width()), centre(height()) - centre(label.height())});
+    label.setPosition({centreOf(width()) - centreOf(label.width()), centreOf(height()) - centreOf(label.height())});
     if (underline_)
-        underline_->setPosition({centre(width()) - centre(underline_->width()), height() - 3 - underline_->height()});
+        underline_->setPosition(
+            {centreOf(width()) - centreOf(underline_->width()), height() - 3 - underline_->height()});
     if (badgeDot_) {
         badgeDot_->setSize({std::max(16.0, badgeText_->implicitWidth() + 8), 16});
         badgeDot_->setPosition({label.x() + label.width() - 2, 3});
-        badgeText_->setPosition({centre(badgeDot_->width()) - centre(badgeText_->width()),
-                                 centre(badgeDot_->height()) - centre(badgeText_->height())});
+        badgeText_->setPosition({centreOf(badgeDot_->width()) - centreOf(badgeText_->width()),
+                                 centreOf(badgeDot_->height()) - centreOf(badgeText_->height())});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/picture_item.h"
 
 #include "toolkit/font_stock.h"
+#include "toolkit/parts.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
@@ -24,12 +25,6 @@ QRectF centredWithin(const QRectF& area, const QSizeF& shape) {
     QRectF result(QPointF(), shape.scaled(area.size(), Qt::KeepAspectRatio));
     result.moveCenter(area.center());
     return result;
-}
-
-/// Where an item's centre lies within it, as centring anchors take it: on a whole pixel when its width is a whole
-/// odd number.
-double centre(double side) {
-    return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
 }
 
 /// The largest size, at most `side`, at which the font stock holds the icons' family; `side` if it holds none as small.
@@ -118,8 +113,8 @@ void PictureItem::showPlaceholder() {
     const int size = heldIconSize(side);
     glyph_->setSize(size);
     glyph_->setScale(static_cast<double>(side) / size);
-    glyph_->setPosition({centre(width()) - centre(side) + (side - size) / 2.0,
-                         centre(this->height()) - centre(side) + (side - size) / 2.0});
+    glyph_->setPosition({centreOf(width()) - centreOf(side) + (side - size) / 2.0,
+                         centreOf(this->height()) - centreOf(side) + (side - size) / 2.0});
     if (glyph_->font().family() != glyphFamily_) {
         QFont font = glyph_->font();
         font.setFamily(glyphFamily_);

@@ -1,21 +1,13 @@
 #include "toolkit/plate_item.h"
 
+#include "toolkit/parts.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
 namespace tavo::ui {
-namespace {
-
-/// Where an item's centre lies along a side, as anchors put it: a side of odd whole length rounds up.
-double centreOf(double side) {
-    return static_cast<int>(side) % 2 ? (side + 1) / 2 : side / 2;
-}
-
-} // namespace
 
 // The text's defaults go in now, and it is laid out once the plate is complete.
-PlateItem::PlateItem(int textSize, QQuickItem* parent) : QQuickRectangle(parent), label_(new TextItem(this)) {
-    static_cast<QQmlParserStatus*>(label_)->classBegin();
+PlateItem::PlateItem(int textSize, QQuickItem* parent) : QQuickRectangle(parent), label_(makePart<TextItem>(this)) {
     label_->setSize(textSize);
     connect(label_, &QQuickText::textChanged, this, &PlateItem::textChanged);
     connect(label_, &QQuickItem::widthChanged, this, &PlateItem::centre);
@@ -73,7 +65,7 @@ void PlateItem::setOwnColor(const QColor& color) {
 
 void PlateItem::componentComplete() {
     QQuickRectangle::componentComplete();
-    static_cast<QQmlParserStatus*>(label_)->componentComplete();
+    completePart(label_);
     complete_ = true;
     textWidthChanged();
     centre();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QtQuick/private/qquicktext_p_p.h>
 
 namespace tavo::test {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(Privacy, ALegalTextIsLaidOutAtTheWidthOfItsColumnAlone) {
             EXPECT_LE(laidOut.first().toDouble(), height) << qUtf8Printable(name) << ": laid out narrower first";
         user.back();
     }
+}
+
+// A text that something asks for its implicit size is laid out on a single line as well, at every layout: for the
+// notice, a third of what the page cost to open.
+TEST_F(Privacy, TheDeletionNoticeIsLaidOutAtItsWidthAlone) {
+    Device& user = logIn();
+    openSettings(user);
+    user.tap({"隐私btn", "注销账号btn"});
+    ASSERT_TRUE(user.sees("*账号注销须知"));
+    auto* notice = qobject_cast<QQuickText*>(UIManager::Sl实例->top()->child("须知").quickItem());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(QQuickTextPrivate::get(notice)->requireImplicitSize);
+    EXPECT_GT(user.place("滚动阅读").height(), 0);
+    EXPECT_GT(notice->property("contentHeight").toDouble(), user.place("滚动阅读").height());
 }
 
 TEST_F(Privacy, OtherLinksGoToTheBrowser) {

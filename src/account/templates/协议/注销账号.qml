@@ -16,8 +16,9 @@ Page {
             objectName: "滚动阅读"
             sidePadding: Theme.gutter(width) + 6
             topPadding: Theme.gap
-            // The button waits for a scroll, so there must be something to scroll on any screen.
-            bottomPadding: Math.max(Theme.margin, height + Theme.touch - words.implicitHeight)
+            // The button waits for a scroll, so there must be something to scroll on any screen. The text's implicit
+            // height would have it laid out once more on a single line, at every layout.
+            bottomPadding: Math.max(Theme.margin, height + Theme.touch - words.contentHeight)
 
             LegalText { id: words; objectName: "须知" }
         }

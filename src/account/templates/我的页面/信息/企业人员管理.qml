@@ -59,7 +59,8 @@ Page {
                 objectName: "提示"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 10
-                implicitHeight: hint.implicitHeight + 2 * Theme.gap
+                // Not the text's implicit height, which would have it laid out once more on a single line.
+                implicitHeight: hint.contentHeight + 2 * Theme.gap
                 radius: Theme.radius
                 color: Theme.tint
 
@@ -82,20 +83,27 @@ Page {
                 }
             }
         }
-        PeopleList {
-            objectName: "申请列表"
-            emptyGlyph: "person_add"
-            emptyText: "暂时没有人申请加入"
-            delegate: PersonRow {
-                Label { text: "去处理"; size: Theme.small; color: Theme.accent }
+        // Made when their tab first comes into view, or a swipe begins beside it: most visits stay on the members.
+        Loader {
+            active: false
+            sourceComponent: PeopleList {
+                objectName: "申请列表"
+                emptyGlyph: "person_add"
+                emptyText: "暂时没有人申请加入"
+                delegate: PersonRow {
+                    Label { text: "去处理"; size: Theme.small; color: Theme.accent }
+                }
             }
         }
-        PeopleList {
-            objectName: "离职列表"
-            emptyGlyph: "assignment_ind"
-            emptyText: "没有待交接的客户资料"
-            delegate: PersonRow {
-                Label { text: "移交客户"; size: Theme.small; color: Theme.accent }
+        Loader {
+            active: false
+            sourceComponent: PeopleList {
+                objectName: "离职列表"
+                emptyGlyph: "assignment_ind"
+                emptyText: "没有待交接的客户资料"
+                delegate: PersonRow {
+                    Label { text: "移交客户"; size: Theme.small; color: Theme.accent }
+                }
             }
         }
     }

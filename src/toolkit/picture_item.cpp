@@ -65,12 +65,28 @@ private:
     QPointer<QSGTexture> texture_;
 };
 
-PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent), glyphFamily_(themeValues().iconFamily) {
+PictureItem::PictureItem(QQuickItem* parent) : PictureItem(parent, QColor(), QColor()) {}
+
+PictureItem::PictureItem(QQuickItem* parent, const QColor& placeholder, const QColor& glyphColor)
+    : QQuickItem(parent), placeholder_(placeholder), glyphFamily_(themeValues().iconFamily), glyphColor_(glyphColor) {
     setFlag(ItemHasContents);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::redraw);
     connect(this, &PictureItem::shapeChanged, this, &PictureItem::showPlaceholder);
     connect(this, &PictureItem::placeholderChanged, this, &PictureItem::showPlaceholder);
 }
+
+namespace {
+
+/// The theme's faint colour at half its strength, as a placeholder's glyph shows it.
+QColor quietGlyph() {
+    QColor colour = themeValues().faint;
+    colour.setAlphaF(0.5f);
+    return colour;
+}
+
+} // namespace
+
+ThemedPictureItem::ThemedPictureItem(QQuickItem* parent) : PictureItem(parent, themeValues().well, quietGlyph()) {}
 
 void PictureItem::componentComplete() {
     QQuickItem::componentComplete();

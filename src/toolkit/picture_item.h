@@ -53,6 +53,8 @@ Q_SIGNALS:
     void placeholderChanged();
 
 protected:
+    PictureItem(QQuickItem* parent, const QColor& placeholder, const QColor& glyphColor);
+
     void componentComplete() override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -79,6 +81,14 @@ private:
     IconItem* glyph_ = nullptr;
     QPointer<QSGTexture> texture_;         ///< Owned by the node.
     mutable Provider* provider_ = nullptr; ///< Lives on the render thread.
+};
+
+/// `Picture`: starts with the theme's placeholder, set once as it is made rather than bound in each picture's template.
+class ThemedPictureItem : public PictureItem {
+    Q_OBJECT
+
+public:
+    explicit ThemedPictureItem(QQuickItem* parent = nullptr);
 };
 
 } // namespace tavo::ui

@@ -3,6 +3,7 @@
 #include "toolkit/day_cell_item.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
+#include "toolkit/pager_content_item.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/pill_label_item.h"
 #include "toolkit/plate_item.h"
@@ -49,12 +50,14 @@ Window* current = nullptr;
 void registerNativeTypes() {
     static const bool registered = [] {
         qmlRegisterType<PictureItem>("Tavo.Native", 1, 0, "PictureItem");
+        qmlRegisterType<ThemedPictureItem>("Tavo.Native", 1, 0, "ThemedPicture");
         qmlRegisterType<SpinnerDots>("Tavo.Native", 1, 0, "SpinnerDots");
         registerQmlType<QQuickItem>("Tavo.Native");
         TappableItem::registerType("Tavo.Native");
         registerQmlType<DayCellItem>("Tavo.Native", "DayCellItem");
         registerTextItems("Tavo.Native");
         registerQmlType<PillLabelItem>("Tavo.Native", "PillLabel");
+        registerQmlType<PagerContentItem>("Tavo.Native", "PagerContent");
         registerQmlType<TagItem>("Tavo.Native", "TagItem");
         registerQmlType<AvatarItem>("Tavo.Native", "AvatarItem");
         return true;

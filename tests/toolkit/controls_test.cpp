@@ -591,6 +591,16 @@ TEST_F(ControlsTest, PicturesShowAPlaceholderWhileTheyHaveNone) {
     // Its glyph is an icon, which reads as no text.
     EXPECT_EQ(scene::textsWithin(picture.quickItem()), QStringList());
 
+    // Without colours of its own, it shows the theme's well, and a glyph in the theme's faint colour at half strength.
+    const ui::Item themed = build("Picture { width: 50; height: 50\n"
+                                  "readonly property color well: Theme.well\n"
+                                  "readonly property color quiet: Qt.alpha(Theme.faint, 0.5) }");
+    const QQuickItem* well = themed.quickItem()->childItems().value(0);
+    ASSERT_TRUE(well);
+    EXPECT_EQ(well->property("color").value<QColor>(), themed.get("well").value<QColor>());
+    EXPECT_EQ(well->childItems().constLast()->property("color").value<QColor>().rgba(),
+              themed.get("quiet").value<QColor>().rgba());
+
     // A bare picture item names no placeholder colour, and shows nothing until it has a picture.
     EXPECT_TRUE(build("import Tavo.Native\nPictureItem { width: 50; height: 50 }").quickItem()->childItems().isEmpty());
 }

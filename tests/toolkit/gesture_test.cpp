@@ -1,6 +1,7 @@
 #include "driver/finger.h"
 #include "stage.h"
 #include "toolkit/gesture_router.h"
+#include "toolkit/pager.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -148,6 +149,40 @@ TEST_F(Stage, APagerAsHighAsItsWrappedPagesFollowsATurnOfTheScreen) {
     const double narrow = pager.height();
     pager.set("width", 800);
     EXPECT_LT(pager.height(), narrow / 2);
+}
+
+// Every page is as large as the pager, whether it was there from the start or came later, and the pager knows its
+// tallest page as pages come, go and grow.
+TEST_F(Stage, APagerGivesEachPageItsSidesAndKnowsItsTallest) {
+    const ui::Pager pager = build(R"(Pager {
+        width: 200; height: 100
+        delegate: Item { implicitHeight: 40 }
+        Item { implicitHeight: 30 }
+        Item { implicitHeight: 50; width: 10; height: 10 }
+    })");
+    const auto sides = [&pager] {
+        std::vector<QSizeF> sides;
+        for (const ui::Item& page : pager.content().children())
+            sides.push_back(page.geometry().size());
+        return sides;
+    };
+    EXPECT_EQ(sides(), std::vector<QSizeF>(2, {200, 100}));
+    EXPECT_EQ(pager.get("tallestPage").toDouble(), 50);
+
+    pager.set("width", 300);
+    EXPECT_EQ(sides(), std::vector<QSizeF>(2, {300, 100}));
+    pager.set("height", 120);
+    pager.content().stamp();
+    EXPECT_EQ(sides(), std::vector<QSizeF>(3, {300, 120}));
+
+    const std::vector<ui::Item> pages = pager.content().children();
+    pages[0].set("implicitHeight", 90);
+    EXPECT_EQ(pager.get("tallestPage").toDouble(), 90);
+    pages[0].quickItem()->setParentItem(nullptr);
+    pages[1].quickItem()->setParentItem(nullptr);
+    EXPECT_EQ(pager.get("tallestPage").toDouble(), 40);
+    pager.content().clear();
+    EXPECT_EQ(pager.get("tallestPage").toDouble(), 0);
 }
 
 TEST_F(GestureTest, MovesThatArriveLateAndAllAtOnceKeepTheirSpeed) {

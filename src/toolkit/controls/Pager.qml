@@ -1,6 +1,7 @@
 // Its children are pages, side by side and each as large as the pager.
 import QtQuick
 import QtQuick.Layouts
+import Tavo.Native
 
 Item {
     id: control
@@ -11,30 +12,20 @@ Item {
     // Which page is in view; between two while it is dragged.
     property real position: 0
     // For a pager that is as high as what its pages hold.
-    readonly property real tallestPage: Math.max(0, ...Array.from(content.children, page => page.implicitHeight))
-
-    // One side at a time: the pager's height may follow from its pages' widths, and must not change those in turn.
-    function impose(side) {
-        for (const page of Array.from(content.children))
-            page[side] = control[side]
-    }
+    readonly property alias tallestPage: content.tallestPage
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     clip: true
-    onWidthChanged: impose("width")
-    onHeightChanged: impose("height")
 
-    Row {
+    // Gives each page the pager's sides, one side at a time: the pager's height may follow from its pages' widths, and
+    // must not change those in turn.
+    PagerContent {
         id: content
 
         property Component delegate
 
         objectName: "Content"
         x: -control.position * control.width
-        onChildrenChanged: {
-            control.impose("width")
-            control.impose("height")
-        }
     }
 }

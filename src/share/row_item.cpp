@@ -1,6 +1,7 @@
 #include "share/row_item.h"
 
 #include "share/share_record_row_item.h"
+#include "share/storefront_name_row_item.h"
 #include "share/visitor_row_item.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/qml_types.h"
@@ -18,6 +19,7 @@ void registerRowItems() {
     static const bool registered = [] {
         ui::registerQmlType<VisitorRowItem>("Tavo.Share", "VisitorRowItem");
         ui::registerQmlType<ShareRecordRowItem>("Tavo.Share", "ShareRecordRowItem");
+        ui::registerQmlType<StorefrontNameRowItem>("Tavo.Share", "StorefrontNameRowItem");
         return true;
     }();
     Q_UNUSED(registered);

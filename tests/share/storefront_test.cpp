@@ -212,6 +212,9 @@ TEST_F(Storefront, TheRowsOfAClosedPageServeTheNextOpening) {
         const ui::Item waiting(row, nullptr);
         EXPECT_TRUE(waiting.child("预览图").get("empty").toBool());
         EXPECT_FALSE(waiting.animating("scale"));
+        // Hidden, but within the window: a row that left it would take the window up again, item by item.
+        EXPECT_FALSE(row->isVisible());
+        EXPECT_EQ(row->window(), &ui::Window::instance().quickWindow());
     }
 
     openStorefront(user);
@@ -709,8 +712,16 @@ TEST_F(Storefront, TheNameRowIsPlacedToWholePixelsWithoutLayouts) {
     const auto* item = ui::Window::instance().quickWindow().contentItem()->findChild<QQuickItem*>("资料编行");
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->inherits("QQuickLayout"));
-    for (const QQuickItem* child : item->findChildren<QQuickItem*>())
+    // The row makes and places its parts itself, with no binding to evaluate.
+    for (const QQuickItem* child : item->findChildren<QQuickItem*>()) {
         EXPECT_FALSE(child->inherits("QQuickLayout")) << child->metaObject()->className();
+        EXPECT_EQ(qmlContext(child), nullptr) << qPrintable(child->objectName());
+    }
+
+    // Without a time of the last sync, the name alone is centred in the row.
+    item->findChild<QQuickItem*>("同步时间")->setProperty("text", "");
+    ASSERT_TRUE(eventually([&] { return place("公司名称").top() == std::round((row.height() - name.height()) / 2); }));
+    EXPECT_TRUE(user.misses("资料编行 > 同步时间"));
 }
 
 } // namespace

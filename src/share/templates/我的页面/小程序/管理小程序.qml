@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tavo
+import Tavo.Share
 
 Page {
     id: page
@@ -34,36 +35,9 @@ Page {
         color: Theme.card
         text: "编辑资料"
 
-        // Placed by hand, to whole pixels as a row of layouts would place them: their polish cost more than the row.
-        contentItem: Item {
-            objectName: "资料编行"
-
-            Picture { objectName: "小程序logoRaW"; width: 56; height: 56; radius: 28; glyph: "storefront" }
-            Column {
-                x: 56 + Theme.gap
-                y: Math.round((parent.height - height) / 2)
-                width: edit.x - Theme.gap - x
-                spacing: 2
-
-                CardTitle { objectName: "公司名称"; width: parent.width }
-                Caption { objectName: "同步时间"; width: parent.width; visible: text; size: Theme.tiny }
-            }
-            Caption {
-                id: edit
-                x: chevron.x - width
-                y: Math.round((parent.height - height) / 2)
-                width: Math.ceil(implicitWidth)
-                text: "编辑"
-            }
-            Icon {
-                id: chevron
-                x: parent.width - width
-                y: Math.round((parent.height - height) / 2)
-                name: "chevron_right"
-                size: 20
-                color: Theme.faint
-            }
-        }
+        // The logo, the name over the time of the last sync, and "编辑" with its chevron, placed by the row itself to
+        // whole pixels: made of a column, texts and bindings here, it cost the page several times as much.
+        contentItem: StorefrontNameRowItem { objectName: "资料编行" }
     }
     // The search bar is made when the search first opens, and kept for the next opening with its text.
     ColumnLayout {

@@ -1,5 +1,7 @@
 #include "toolkit/window.h"
 
+#include "toolkit/bare_field_item.h"
+#include "toolkit/card_row_item.h"
 #include "toolkit/day_cell_item.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
@@ -57,6 +59,8 @@ void registerNativeTypes() {
         registerQmlType<PillLabelItem>("Tavo.Native", "PillLabel");
         registerQmlType<TagItem>("Tavo.Native", "TagItem");
         registerQmlType<AvatarItem>("Tavo.Native", "AvatarItem");
+        registerCardRow("Tavo.Native");
+        registerBareField("Tavo.Native");
         return true;
     }();
     Q_UNUSED(registered);

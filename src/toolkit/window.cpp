@@ -5,6 +5,7 @@
 #include "toolkit/day_cell_item.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
+#include "toolkit/key_item.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/pill_label_item.h"
 #include "toolkit/plate_item.h"
@@ -61,6 +62,7 @@ void registerNativeTypes() {
         registerQmlType<AvatarItem>("Tavo.Native", "AvatarItem");
         registerCardRow("Tavo.Native");
         registerBareField("Tavo.Native");
+        registerKey("Tavo.Native");
         return true;
     }();
     Q_UNUSED(registered);

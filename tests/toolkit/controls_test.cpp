@@ -317,6 +317,36 @@ TEST_F(ControlsTest, FormRowsAndBareFieldsShowWhatTheirTemplatesShowed) {
     EXPECT_EQ(row.child("联系人1昵称").get("text"), "新郎:");
 }
 
+// A keypad's key shows its character where, and as, its template's text anchored at its centre showed it, also once
+// the key changes its size or its character.
+TEST_F(ControlsTest, KeysCentreTheirCharacterAsAnchorsDid) {
+    const QByteArray former =
+        "Tappable { id: key; property string key; Text { anchors.centerIn: parent; text: key.key; "
+        "color: Theme.ink; font { family: Theme.family; pixelSize: 22 } "
+        "textFormat: Text.PlainText } ";
+    const struct {
+        QByteArray properties;
+        const char* changed;
+        QVariant value;
+    } cases[] = {
+        {"key: '7'; width: 85.5; height: 52", "width", 91},
+        {"key: '.'; width: 85; height: 52", "key", "0"},
+        {"key: '0'; width: 179; height: 51", "height", 52.5},
+    };
+    for (const auto& [properties, changed, value] : cases) {
+        const ui::Item both =
+            build("import Tavo.Native\nItem { component Former: " + former + "} Former { objectName: 'former'; " +
+                  properties + " } KeyItem { objectName: 'now'; " + properties + " } }");
+        const ui::Item now = both.child("now");
+        const ui::Item before = both.child("former");
+        EXPECT_EQ(partsOf(now.quickItem()), partsOf(before.quickItem())) << properties.constData();
+        now.set(changed, value);
+        before.set(changed, value);
+        EXPECT_EQ(partsOf(now.quickItem()), partsOf(before.quickItem()))
+            << properties.constData() << ", then " << changed;
+    }
+}
+
 // What a template sets stays when the kind or the state changes; the rest follows them.
 TEST_F(ControlsTest, ControlsKeepWhatTheTemplateSets) {
     const ui::Item button = build("Button { kind: 'tint'; implicitHeight: 52; radius: 8; color: Theme.card; "

@@ -1,8 +1,11 @@
 #include "toolkit/window.h"
 
+#include "toolkit/bare_field_item.h"
+#include "toolkit/card_row_item.h"
 #include "toolkit/day_cell_item.h"
 #include "toolkit/font_stock.h"
 #include "toolkit/gesture_router.h"
+#include "toolkit/key_item.h"
 #include "toolkit/pager_content_item.h"
 #include "toolkit/picture_item.h"
 #include "toolkit/pill_label_item.h"
@@ -60,6 +63,9 @@ void registerNativeTypes() {
         registerQmlType<PagerContentItem>("Tavo.Native", "PagerContent");
         registerQmlType<TagItem>("Tavo.Native", "TagItem");
         registerQmlType<AvatarItem>("Tavo.Native", "AvatarItem");
+        registerCardRow("Tavo.Native");
+        registerBareField("Tavo.Native");
+        registerKey("Tavo.Native");
         return true;
     }();
     Q_UNUSED(registered);

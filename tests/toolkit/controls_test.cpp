@@ -121,6 +121,8 @@ QStringList partsOf(const QQuickItem* control) {
         if (!part->isVisible() || part == control->property("background").value<QQuickItem*>())
             continue;
         within << part->childItems();
+        if (part->inherits("QQuickLoader"))
+            continue; // It draws nothing itself, and its item is a part of its own.
         const QPointF at = part->mapToItem(control, QPointF());
         QString line = QString("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(part->width()).arg(part->height());
         if (part->inherits("QQuickText")) {
@@ -251,6 +253,97 @@ TEST_F(ControlsTest, TagsAndAvatarsCentreTheirTextAsAnchorsDid) {
         EXPECT_EQ(now.get("text"), before.get("text"));
         // The plate makes its text itself: no template's object, context or binding goes with it.
         EXPECT_EQ(qmlContext(now.quickItem()->childItems().constFirst()), nullptr) << type.constData();
+    }
+}
+
+// A form's row and its bare field show what their templates showed, also once a row gains its chevron or loses its
+// hairline, its caption or its field's placeholder changes, the field is typed into or disabled: the hairline, the
+// caption, the chevron of a row that leads somewhere, which alone takes the focus and looks pressed, and the field's
+// font, colours and placeholder, which follows its padding, alignment and size.
+TEST_F(ControlsTest, FormRowsAndBareFieldsShowWhatTheirTemplatesShowed) {
+    const QByteArray formerRow =
+        "Tappable { id: control; default property alias content: row.data; "
+        "property alias captionName: caption.objectName; property bool divided: true; property bool chevron: false; "
+        "implicitHeight: 52; focusPolicy: chevron ? Qt.ClickFocus : Qt.NoFocus; down: chevron && pressed; "
+        "data: [Rectangle { width: control.width; height: 1; color: Theme.hairline; visible: control.divided }, "
+        "Caption { id: caption; width: 64; height: control.height; size: 14; text: control.text }, "
+        "Loader { anchors { right: parent.right; verticalCenter: parent.verticalCenter } active: control.chevron; "
+        "sourceComponent: Icon { name: 'chevron_right'; size: 22; color: Theme.faint } }]\n"
+        "leftPadding: 64; contentItem: RowLayout { id: row; spacing: 8 } ";
+    const QByteArray formerField = "Field { bare: true; background: null ";
+    const struct {
+        QByteArray type, properties;
+        const char* changed;
+        QVariant value;
+    } cases[] = {
+        {"CardRow", "text: '电话'; width: 300", "divided", false},
+        {"CardRow", "text: '档期'; chevron: true; divided: false; width: 300; Label { text: '2024年5月1日' }", "text",
+         "仪式"},
+        {"CardRow", "text: '地址'; width: 300; height: 60", "chevron", true},
+        {"CardRow", "captionName: 'caption'; width: 320; BareField { placeholderText: '姓名' }", "width", 200},
+        {"BareField", "placeholderText: '备注，如定金'; width: 200", "text", "定金"},
+        {"BareField", "placeholderText: '总报价'; width: 150; font.bold: true; leftPadding: 14", "placeholderText",
+         "已收金额"},
+        {"BareField", "placeholderText: '姓名'; width: 180; horizontalAlignment: TextInput.AlignRight", "enabled",
+         false},
+        {"BareField", "width: 120; font.pixelSize: 17", "leftPadding", 20},
+    };
+    const auto look = [](const ui::Item& built) {
+        const QQuickItem* control = built.quickItem();
+        QStringList parts = partsOf(control);
+        parts.sort();
+        const auto field = [&](const char* name) { return control->property(name); };
+        return std::tuple(QSizeF(control->implicitWidth(), control->implicitHeight()), control->size(),
+                          control->opacity(), parts, field("focusPolicy"), field("down"), field("font"), field("color"),
+                          field("selectionColor"), field("selectedTextColor"), field("verticalAlignment"),
+                          field("autoScroll"), field("passwordCharacter"));
+    };
+    for (const auto& [type, properties, changed, value] : cases) {
+        const QByteArray shown = type + " { " + properties + " }";
+        const ui::Item both =
+            build("import QtQuick.Layouts\nItem { component Former: " + (type == "CardRow" ? formerRow : formerField) +
+                  "} Former { objectName: 'former'; " + properties + " } " + type + " { objectName: 'now'; " +
+                  properties + " } }");
+        const ui::Item now = both.child("now");
+        const ui::Item before = both.child("former");
+        EXPECT_EQ(look(now), look(before)) << shown.constData();
+        now.set(changed, value);
+        before.set(changed, value);
+        EXPECT_EQ(look(now), look(before)) << shown.constData() << ", then " << changed;
+    }
+    // A row's caption can be named for the page to write.
+    const ui::Item row = build("CardRow { captionName: '联系人1昵称'; width: 300 }");
+    ui::Label(row.child("联系人1昵称")).setText("新郎:");
+    EXPECT_EQ(row.child("联系人1昵称").get("text"), "新郎:");
+}
+
+// A keypad's key shows its character where, and as, its template's text anchored at its centre showed it, also once
+// the key changes its size or its character.
+TEST_F(ControlsTest, KeysCentreTheirCharacterAsAnchorsDid) {
+    const QByteArray former =
+        "Tappable { id: key; property string key; Text { anchors.centerIn: parent; text: key.key; "
+        "color: Theme.ink; font { family: Theme.family; pixelSize: 22 } "
+        "textFormat: Text.PlainText } ";
+    const struct {
+        QByteArray properties;
+        const char* changed;
+        QVariant value;
+    } cases[] = {
+        {"key: '7'; width: 85.5; height: 52", "width", 91},
+        {"key: '.'; width: 85; height: 52", "key", "0"},
+        {"key: '0'; width: 179; height: 51", "height", 52.5},
+    };
+    for (const auto& [properties, changed, value] : cases) {
+        const ui::Item both =
+            build("import Tavo.Native\nItem { component Former: " + former + "} Former { objectName: 'former'; " +
+                  properties + " } KeyItem { objectName: 'now'; " + properties + " } }");
+        const ui::Item now = both.child("now");
+        const ui::Item before = both.child("former");
+        EXPECT_EQ(partsOf(now.quickItem()), partsOf(before.quickItem())) << properties.constData();
+        now.set(changed, value);
+        before.set(changed, value);
+        EXPECT_EQ(partsOf(now.quickItem()), partsOf(before.quickItem()))
+            << properties.constData() << ", then " << changed;
     }
 }
 

@@ -1,8 +1,10 @@
-// A field without a box, for a form's rows and titles. A bare `Field` hides its box; this one makes none, since a form
-// has a dozen of them.
+// A field without a box, for a form's rows and titles: a `Field` that makes no box, no icon and no padding, since a
+// form has a dozen of them.
 import QtQuick
+import QtQuick.Layouts
+import Tavo.Native
 
-Field {
-    bare: true
-    background: null
+BareFieldItem {
+    Layout.fillWidth: true
+    Accessible.name: placeholderText || objectName
 }

@@ -1,6 +1,7 @@
 // Digit keys for an amount, with the keys "键盘回删" and "确定" beside them.
 import QtQuick
 import QtQuick.Layouts
+import Tavo.Native
 
 Item {
     id: control
@@ -24,29 +25,22 @@ Item {
         stopsGestures: true
     }
     // A key that types its digit, placed on the grid of three columns by its row and column.
-    component Digit: Key {
-        id: key
-
+    component Digit: KeyItem {
         required property string digit
         property int row
         property int column
         property int span: 1
 
         objectName: digit
+        key: digit
         x: column * (control.keyWidth + control.gap)
         y: row * (control.keyHeight + control.gap)
         width: span * (control.keyWidth + control.gap) - control.gap
         height: control.keyHeight
+        radius: 12
+        color: Theme.ground
+        stopsGestures: true
         onClicked: control.typed(digit)
-
-        // The key itself is named by its digit, so the digit is plain text rather than a label of its own.
-        Text {
-            anchors.centerIn: parent
-            text: key.digit
-            color: Theme.ink
-            font { family: Theme.family; pixelSize: 22 }
-            textFormat: Text.PlainText
-        }
     }
 
     // Written out rather than repeated: as the delegate of a repeater's model each key cost a sixth more.

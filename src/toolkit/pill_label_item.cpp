@@ -14,6 +14,9 @@ PillLabelItem::PillLabelItem(QQuickItem* parent) : QQuickRectangle(parent), labe
     // A label elides by default, and a text that may elide is laid out again to learn its natural width and again when
     // its mode changes: it elides here only once it proves too long.
     label_->setElideMode(QQuickText::ElideNone);
+    // The plate follows the text's natural width, which a text works out only once asked for it, by laying itself out
+    // again: asked now, while it is empty, it works it out in its first layout.
+    label_->implicitWidth();
     connect(label_, &QQuickItem::implicitWidthChanged, this, &PillLabelItem::relayout);
 }
 

@@ -131,12 +131,12 @@ bool 大类型::change(const std::function<bool(标签信息&)>& edit) {
     return true;
 }
 
-// The first built-in value comes from the template, and the others take its look.
+// The page's first built-in value comes from the template, and the others take its look.
 void 大类型::创建子集(const List<标签内容>& 子内容, bool 官方) {
-    ui::PillLabelItem* first = nullptr;
+    QPointer<ui::PillLabelItem>& look = page_.builtInValueLook();
     for (const auto& value : 子内容) {
-        if (官方 && first) {
-            ui::PillLabelItem* plate = first->twin(ALL子标签.quickItem());
+        if (官方 && look) {
+            ui::PillLabelItem* plate = look->twin(ALL子标签.quickItem());
             plate->setObjectName(format("标签{0}", value->内容ID));
             plate->setText(value->显示标签_内容名);
             ui::completePart(plate);
@@ -147,7 +147,7 @@ void 大类型::创建子集(const List<标签内容>& 子内容, bool 官方) {
         label.setText(value->显示标签_内容名);
         chip.setName(format("标签{0}", value->内容ID));
         if (官方) {
-            first = qobject_cast<ui::PillLabelItem*>(chip.quickItem());
+            look = qobject_cast<ui::PillLabelItem*>(chip.quickItem());
             continue;
         }
         ui::Button(chip.child("编辑")).onClick([this, id = value->内容ID, label] { renameValue(id, label); });

@@ -1,5 +1,6 @@
 #include "toolkit/pill_label_item.h"
 
+#include "toolkit/parts.h"
 #include "toolkit/text_item.h"
 #include "toolkit/theme_values.h"
 
@@ -10,6 +11,12 @@ PillLabelItem::PillLabelItem(QQuickItem* parent) : QQuickRectangle(parent), labe
     static_cast<QQmlParserStatus*>(label_)->classBegin();
     label_->setObjectName("name");
     label_->setSize(themeValues().small);
+    // A label elides by default, and a text that may elide is laid out again to learn its natural width and again when
+    // its mode changes: it elides here only once it proves too long.
+    label_->setElideMode(QQuickText::ElideNone);
+    // The plate follows the text's natural width, which a text works out only once asked for it, by laying itself out
+    // again: asked now, while it is empty, it works it out in its first layout.
+    label_->implicitWidth();
     connect(label_, &QQuickItem::implicitWidthChanged, this, &PillLabelItem::relayout);
 }
 
@@ -27,6 +34,20 @@ void PillLabelItem::setMaximumTextWidth(qreal width) {
     maximumTextWidth_ = width;
     relayout();
     Q_EMIT maximumTextWidthChanged();
+}
+
+void PillLabelItem::setText(const QString& text) {
+    label_->setText(text);
+}
+
+PillLabelItem* PillLabelItem::twin(QQuickItem* parent) const {
+    auto* plate = makePart<PillLabelItem>(parent);
+    plate->setHeight(height());
+    plate->setRadius(radius());
+    plate->setColor(color());
+    plate->padding_ = padding_;
+    plate->maximumTextWidth_ = maximumTextWidth_;
+    return plate;
 }
 
 void PillLabelItem::componentComplete() {

@@ -22,6 +22,11 @@ public:
     void setPadding(qreal padding);
     qreal maximumTextWidth() const { return maximumTextWidth_; }
     void setMaximumTextWidth(qreal width);
+    void setText(const QString& text);
+
+    /// A plate of this one's look under `parent`, made without a template and its bindings. Its text is laid out once
+    /// it is completed (`completePart`), so its text goes in first.
+    PillLabelItem* twin(QQuickItem* parent) const;
 
 Q_SIGNALS:
     void paddingChanged();

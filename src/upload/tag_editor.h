@@ -4,7 +4,12 @@
 #include "data/business.h"
 #include "shell/page.h"
 
+#include <QPointer>
+
 namespace tavo {
+namespace ui {
+class PillLabelItem;
+}
 
 class 标签修改页面 : public UiBase {
 public:
@@ -16,6 +21,8 @@ public:
     /// Draws all anew from the records. When the open business has gone, the wedding business takes its place.
     void redraw();
     void 修改了业务名字(int id, const QString& 新名字);
+    /// The built-in value that the template made, whose look the others take: one for the page, not one a category.
+    QPointer<ui::PillLabelItem>& builtInValueLook() { return builtInValueLook_; }
 
 private:
     void onBackKey() override;
@@ -36,6 +43,7 @@ private:
     ui::Label 顶部业务标题 = child("顶部业务标题");
 
     int 当前业务ID = weddingBusiness;
+    QPointer<ui::PillLabelItem> builtInValueLook_;
 };
 
 } // namespace tavo

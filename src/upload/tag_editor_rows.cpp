@@ -3,6 +3,8 @@
 #include "data/built_in_tags.h"
 #include "data/game_manager.h"
 #include "link/scripts.h"
+#include "toolkit/parts.h"
+#include "toolkit/pill_label_item.h"
 #include "upload/tag_editor.h"
 #include "upload/taxonomy.h"
 
@@ -129,14 +131,25 @@ bool 大类型::change(const std::function<bool(标签信息&)>& edit) {
     return true;
 }
 
+// The page's first built-in value comes from the template, and the others take its look.
 void 大类型::创建子集(const List<标签内容>& 子内容, bool 官方) {
+    QPointer<ui::PillLabelItem>& look = page_.builtInValueLook();
     for (const auto& value : 子内容) {
+        if (官方 && look) {
+            ui::PillLabelItem* plate = look->twin(ALL子标签.quickItem());
+            plate->setObjectName(format("标签{0}", value->内容ID));
+            plate->setText(value->显示标签_内容名);
+            ui::completePart(plate);
+            continue;
+        }
         const ui::Item chip = ALL子标签.stamp(官方 ? "默认子标签" : "子标签");
         const ui::Label label = chip.child("name");
         label.setText(value->显示标签_内容名);
         chip.setName(format("标签{0}", value->内容ID));
-        if (官方)
+        if (官方) {
+            look = qobject_cast<ui::PillLabelItem*>(chip.quickItem());
             continue;
+        }
         ui::Button(chip.child("编辑")).onClick([this, id = value->内容ID, label] { renameValue(id, label); });
         ui::Button(chip.child("删除")).onClick([this, id = value->内容ID, chip] { deleteValue(id, chip); });
     }

@@ -12,6 +12,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 
+#include <set>
+
 namespace tavo::test {
 namespace {
 
@@ -76,7 +78,8 @@ TEST_F(TagEditor, BuiltInCategoriesComeWithoutTheToolsTheyCouldNotUse) {
 }
 
 // A built-in value is a plate with its text as a part of its own, not two objects of the template and their bindings:
-// the wedding business shows dozens of them at each opening.
+// the wedding business shows dozens of them at each opening. Only the page's first comes from the template, and the
+// others take its look.
 TEST_F(TagEditor, ABuiltInValueIsAsWideAsItsTextAndElidesOnlyWhenLong) {
     Device& user = logIn();
     const QString longName(30, u'长');
@@ -86,12 +89,19 @@ TEST_F(TagEditor, ABuiltInValueIsAsWideAsItsTextAndElidesOnlyWhenLong) {
     const auto chips = user.place("风格 > ALL子标签");
     ASSERT_FALSE(chips.isEmpty());
     int values = 0;
+    std::set<const QQuickItem*> categories;
+    int fromTemplate = 0;
     for (const QQuickItem* text :
          ui::Window::instance().quickWindow().contentItem()->findChildren<QQuickItem*>("name")) {
         const QQuickItem* chip = text->parentItem();
         if (!chip || chip->objectName() != "标签-1")
             continue;
         ++values;
+        categories.insert(chip->parentItem());
+        fromTemplate += QQmlEngine::contextForObject(chip) != nullptr;
+        const QQuickItem* first = chip->parentItem()->childItems().front();
+        for (const char* look : {"height", "radius", "color", "padding", "maximumTextWidth"})
+            EXPECT_EQ(chip->property(look), first->property(look)) << look;
         EXPECT_EQ(QQmlEngine::contextForObject(text), nullptr);
         EXPECT_EQ(text->x(), 14);
         EXPECT_EQ(text->height(), chip->height());
@@ -101,6 +111,8 @@ TEST_F(TagEditor, ABuiltInValueIsAsWideAsItsTextAndElidesOnlyWhenLong) {
         EXPECT_EQ(text->property("elide").toInt(), tooLong ? Qt::ElideRight : Qt::ElideNone);
     }
     EXPECT_GT(values, std::ssize(GameManager::Sl实例->Cfg.风格预设));
+    EXPECT_EQ(categories.size(), std::size(builtInTagTypes));
+    EXPECT_EQ(fromTemplate, 1);
 }
 
 // The drop-down, the hint of a category without values, the note of a built-in one and the empty state are made only

@@ -35,11 +35,6 @@ void 同意加入(const 企业版申请加入列表& S, bool 同意) {
     提示显示();
     if (!managesStaff())
         keepToMembersTab();
-    tabs_.changed().listen(lifetime(), [this](int tab) { make(tab); });
-    tabs_.pager().滑动开始.listen(lifetime(), [this] {
-        make(tabs_.current() - 1);
-        make(tabs_.current() + 1);
-    });
     start(load());
 }
 
@@ -90,48 +85,12 @@ void 企业人员管理页面::获取全部成员以及成员的权限最后登�
     if (!managesStaff())
         return keepToMembersTab();
 
-    applicantsListed_ = true;
-    if (const ui::Item rows = madeRows(applicantsTab))
-        fillApplicants(rows);
-    刷新离职页面();
-}
-
-ui::Item 企业人员管理页面::madeRows(int tab) {
-    if ((tab != applicantsTab && tab != departedTab) || tab >= tabs_.pager().总页面数())
-        return {};
-    const ui::Item page = tabs_.page(tab);
-    return page.get("active").toBool() ? page.children().at(0).child("名单") : ui::Item();
-}
-
-void 企业人员管理页面::make(int tab) {
-    if ((tab != applicantsTab && tab != departedTab) || tab >= tabs_.pager().总页面数() || madeRows(tab))
-        return;
-    tabs_.page(tab).set("active", true);
-    if (tab == applicantsTab && applicantsListed_)
-        fillApplicants(madeRows(tab));
-    if (tab == departedTab && departedListed_)
-        fillDeparted(madeRows(tab));
-}
-
-void 企业人员管理页面::fillApplicants(const ui::Item& rows) {
-    rows.clear();
+    applicants_.clear();
     for (const auto& applicant : 企业版信息::申请成员) {
-        if (applicant->拒绝 == "1")
-            continue;
-        const 企业版申请加入列表& S = *applicant;
-        addPersonRow(rows, S.申请账号, S.昵称).onClick([this, S] {
-            ui::create<底边栏菜单>(lifetime(), MenuEntries{{"同意加入", [S] { 同意加入(S, true); }},
-                                                           {"不同意", [S] { 同意加入(S, false); }}});
-        });
+        if (applicant->拒绝 != "1")
+            addApplicant(*applicant);
     }
-}
-
-void 企业人员管理页面::fillDeparted(const ui::Item& rows) {
-    rows.clear();
-    for (const auto& departed : 企业版信息::已离职未交接)
-        addPersonRow(rows, departed->离职账号, departed->离职时的昵称).onClick([departed] {
-            pickSuccessor(*departed);
-        });
+    刷新离职页面();
 }
 
 void 企业人员管理页面::刷新申请和离职numUI() {
@@ -180,19 +139,26 @@ void 企业人员管理页面::设为离职(const tavoname& L) {
     });
 }
 
+void 企业人员管理页面::addApplicant(const 企业版申请加入列表& S) {
+    addPersonRow(applicants_, S.申请账号, S.昵称).onClick([this, S] {
+        ui::create<底边栏菜单>(
+            lifetime(), MenuEntries{{"同意加入", [S] { 同意加入(S, true); }}, {"不同意", [S] { 同意加入(S, false); }}});
+    });
+}
+
 void 企业人员管理页面::删除申请账号UI(const QString& 申请tel) {
-    if (const ui::Item rows = madeRows(applicantsTab))
-        rows.find(申请tel).destroy();
+    applicants_.find(申请tel).destroy();
 }
 
 void 企业人员管理页面::刷新离职页面() {
+    departed_.clear();
     for (const auto& departed : 企业版信息::已离职未交接) {
         if (!findMember(departed->离职账号))
             members_.find(departed->离职账号).destroy();
+        addPersonRow(departed_, departed->离职账号, departed->离职时的昵称).onClick([departed] {
+            pickSuccessor(*departed);
+        });
     }
-    departedListed_ = true;
-    if (const ui::Item rows = madeRows(departedTab))
-        fillDeparted(rows);
 }
 
 } // namespace tavo

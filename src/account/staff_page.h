@@ -30,22 +30,15 @@ private:
     void keepToMembersTab();
     MenuEntries menuFor(const tavoname& ry);
     void 设为离职(const tavoname& L);
-    /// The rows of the applicants' or the departed's tab, null while its page is still to be made.
-    ui::Item madeRows(int tab);
-    /// Makes the applicants' or the departed's page, with the rows that it would have shown from the start.
-    void make(int tab);
-    void fillApplicants(const ui::Item& rows);
-    void fillDeparted(const ui::Item& rows);
-
-    enum Tab { membersTab, applicantsTab, departedTab };
+    void addApplicant(const 企业版申请加入列表& S);
 
     Tabs tabs_{child("按钮切换标题组"), child("滑动组件")};
     ui::Item members_ = child("成员列表/名单");
+    ui::Item applicants_ = child("申请列表/名单");
+    ui::Item departed_ = child("离职列表/名单");
     ui::Item 提示 = child("提示");
     ui::Item 加载中 = child("加载中");
     std::optional<int> tabAfterLoad_ = 0; ///< None once the load has ended.
-    bool applicantsListed_ = false;       ///< Whether the applicants' rows have been made once, page or no page.
-    bool departedListed_ = false;         ///< The same for the departed.
 };
 
 } // namespace tavo

@@ -1,5 +1,6 @@
-// The base of the rows that the share pages list a screenful of and that make their parts themselves, since a
-// template's rows of labels, positioners and bindings cost most of what these pages' first openings did.
+// The base of the rows that the share pages list a screenful of, and of the storefront's name row, which make their
+// parts themselves, since a template's rows of labels, positioners and bindings cost most of what these pages' first
+// openings did.
 #pragma once
 
 #include "toolkit/parts.h"

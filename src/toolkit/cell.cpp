@@ -56,10 +56,8 @@ void Cell::onDestroy() {
     std::vector<Waiting>& waiting = waitingFor(keptAs_);
     if (waiting.size() >= keptPerTemplate)
         return;
-    // It waits in the window's hidden store rather than outside the window: taken out, each of its items let go of
-    // the window and took it up again when the next page took the object, which cost about as much as its binding.
     item->setVisible(false);
-    item->setParentItem(Window::instance().discarded());
+    item->setParentItem(nullptr);
     item->setParent(Window::instance().discarded());
     item->setProperty(keptMark, true);
     // Nothing of the page stays with the object: not the connections that it and its list made, nor its tweens, nor

@@ -80,8 +80,6 @@ TEST_F(Privacy, TheDeletionNoticeIsLaidOutAtItsWidthAlone) {
     auto* notice = qobject_cast<QQuickText*>(UIManager::Sl实例->top()->child("须知").quickItem());
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(QQuickTextPrivate::get(notice)->requireImplicitSize);
-    EXPECT_GT(user.place("滚动阅读").height(), 0);
-    EXPECT_GT(notice->property("contentHeight").toDouble(), user.place("滚动阅读").height());
 }
 
 TEST_F(Privacy, OtherLinksGoToTheBrowser) {

@@ -169,26 +169,6 @@ TEST_F(Staff, AMemberIsPromotedAndRemovedAndItsCustomersAreHandedOver) {
     EXPECT_EQ(saveInfo().总档期.find(demo::imminentOrder.code())->归属账号, demo::administrator.phone);
 }
 
-// The applicants' and the departed's pages are made as they come into view, by a tap on their tab or a swipe that
-// begins beside them, with the rows that they would have shown from the start.
-TEST_F(Staff, TheOtherTabsAreMadeAsTheyComeIntoView) {
-    apply();
-    Device& user = logIn();
-    openStaffPage(user);
-    const auto made = [](const char* list) { return bool(UIManager::Sl实例->top()->root().find(list)); };
-    EXPECT_FALSE(made("申请列表"));
-    EXPECT_FALSE(made("离职列表"));
-    EXPECT_TRUE(user.has("申请加入", "badge", 1));
-
-    user.tap("申请加入");
-    EXPECT_TRUE(user.sees("申请列表 > 孙悦"));
-    EXPECT_FALSE(made("离职列表"));
-    user.drag("滑动组件", {-0.49 * screenSize().width(), 0});
-    EXPECT_TRUE(made("离职列表"));
-    EXPECT_TRUE(user.sees("没有待交接的客户资料"));
-    EXPECT_TRUE(user.has("离职交接", "checked", true));
-}
-
 TEST_F(Staff, AMemberLeavesOfItsOwnAccord) {
     Device& user = logIn(demo::staff);
     user.tap({"我的", "进入设置页面", "退出企业", "退出"});

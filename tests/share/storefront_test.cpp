@@ -212,9 +212,6 @@ TEST_F(Storefront, TheRowsOfAClosedPageServeTheNextOpening) {
         const ui::Item waiting(row, nullptr);
         EXPECT_TRUE(waiting.child("预览图").get("empty").toBool());
         EXPECT_FALSE(waiting.animating("scale"));
-        // Hidden, but within the window: a row that left it would take the window up again, item by item.
-        EXPECT_FALSE(row->isVisible());
-        EXPECT_EQ(row->window(), &ui::Window::instance().quickWindow());
     }
 
     openStorefront(user);

@@ -83,27 +83,20 @@ Page {
                 }
             }
         }
-        // Made when their tab first comes into view, or a swipe begins beside it: most visits stay on the members.
-        Loader {
-            active: false
-            sourceComponent: PeopleList {
-                objectName: "申请列表"
-                emptyGlyph: "person_add"
-                emptyText: "暂时没有人申请加入"
-                delegate: PersonRow {
-                    Label { text: "去处理"; size: Theme.small; color: Theme.accent }
-                }
+        PeopleList {
+            objectName: "申请列表"
+            emptyGlyph: "person_add"
+            emptyText: "暂时没有人申请加入"
+            delegate: PersonRow {
+                Label { text: "去处理"; size: Theme.small; color: Theme.accent }
             }
         }
-        Loader {
-            active: false
-            sourceComponent: PeopleList {
-                objectName: "离职列表"
-                emptyGlyph: "assignment_ind"
-                emptyText: "没有待交接的客户资料"
-                delegate: PersonRow {
-                    Label { text: "移交客户"; size: Theme.small; color: Theme.accent }
-                }
+        PeopleList {
+            objectName: "离职列表"
+            emptyGlyph: "assignment_ind"
+            emptyText: "没有待交接的客户资料"
+            delegate: PersonRow {
+                Label { text: "移交客户"; size: Theme.small; color: Theme.accent }
             }
         }
     }

@@ -18,7 +18,8 @@ class PagerContentItem : public QQuickRow, private QQuickItemChangeListener {
     Q_PROPERTY(double tallestPage READ tallestPage NOTIFY tallestPageChanged)
 
 public:
-    /// Its pages are placed by it alone: nothing in a template asks them for a positioner's attached properties.
+    /// The row offers no attached properties of its own: the positioner's that it would inherit are not exported by Qt.
+    /// Its pages still reach `Positioner`'s through Qt's own type.
     using QmlAttachedType = void;
 
     explicit PagerContentItem(QQuickItem* parent = nullptr);

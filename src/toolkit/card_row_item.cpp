@@ -50,6 +50,8 @@ void CardRowItem::setChevron(bool chevron) {
         chevron_->setName("chevron_right");
         chevron_->setSize(chevronSize);
         chevron_->setColor(themeValues().faint);
+        // Beneath the row's content, as the caption is, whenever it comes.
+        chevron_->stackAfter(caption_);
         QQuickAnchors* anchors = QQuickItemPrivate::get(chevron_)->anchors();
         anchors->setRight(QQuickItemPrivate::get(this)->right());
         anchors->setVerticalCenter(QQuickItemPrivate::get(this)->verticalCenter());

@@ -292,11 +292,19 @@ TEST_F(ControlsTest, FormRowsAndBareFieldsShowWhatTheirTemplatesShowed) {
         const QQuickItem* control = built.quickItem();
         QStringList parts = partsOf(control);
         parts.sort();
+        // What each shown text says and how it is aligned, the placeholder's too.
+        QStringList texts;
+        for (const QQuickItem* text : control->findChildren<QQuickItem*>()) {
+            if (text->inherits("QQuickText") && text->isVisible())
+                texts << text->property("text").toString() + " " +
+                             QString::number(text->property("effectiveHorizontalAlignment").toInt());
+        }
+        texts.sort();
         const auto field = [&](const char* name) { return control->property(name); };
         return std::tuple(QSizeF(control->implicitWidth(), control->implicitHeight()), control->size(),
-                          control->opacity(), parts, field("focusPolicy"), field("down"), field("font"), field("color"),
-                          field("selectionColor"), field("selectedTextColor"), field("verticalAlignment"),
-                          field("autoScroll"), field("passwordCharacter"));
+                          control->opacity(), parts, texts, field("focusPolicy"), field("down"), field("font"),
+                          field("color"), field("selectionColor"), field("selectedTextColor"),
+                          field("verticalAlignment"), field("autoScroll"), field("passwordCharacter"));
     };
     for (const auto& [type, properties, changed, value] : cases) {
         const QByteArray shown = type + " { " + properties + " }";

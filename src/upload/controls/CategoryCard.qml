@@ -79,7 +79,9 @@ Rectangle {
             }
         }
         // A built-in value can be neither renamed nor deleted, so it goes without the buttons; and its text elides as
-        // the other values' do.
+        // the other values' do. Only the page's first built-in value is made from this: the others are its twins
+        // (`PillLabelItem::twin`), which take its height, radius, colour, padding and widest text and nothing more,
+        // so whatever else is set here must be set there too.
         property Component 默认子标签: PillLabel { height: 36; radius: 18; color: Theme.ground; padding: 14; maximumTextWidth: 200 }
 
         objectName: "ALL子标签"

@@ -17,12 +17,16 @@ public:
 
 private:
     Task<> showFirstPicture(List<like> likes) const;
+    /// The picture shows once it has come, and the plates over it darken then to stand out from it.
+    void showPicture(const QImage& picture) const;
 
     ui::Item card_;
     UI缩略图缓存* cache_;
     ui::Label 点赞数量 = card_.child("点赞数量");
     ui::Label 点赞时间 = card_.child("点赞时间");
     ui::Image 点赞首图 = card_.child("点赞首图");
+    ui::Item 顶部遮罩 = card_.child("顶部遮罩");
+    ui::Item 底部遮罩 = card_.child("底部遮罩");
 };
 
 } // namespace tavo

@@ -616,6 +616,10 @@ TEST_F(OrderBookGallery, VisitCardsShowTheirFirstLikeAndKeepNothingOfAFormerRow)
     user.tap("未归档");
     EXPECT_TRUE(user.sees(QString(demo::ownersLooseVisit) + " > 未关联订单"));
     EXPECT_TRUE(user.sees(QString(demo::ownersLooseVisit) + " > 点赞首图"));
+    // Over the picture that has come, the plates darken to stand out from it.
+    const QList<QQuickItem*> plates = scene::find(QString(demo::ownersLooseVisit) + " > 底部遮罩");
+    ASSERT_EQ(plates.size(), 1);
+    EXPECT_EQ(plates[0]->property("color").value<QColor>(), QColor(0x3A, 0x3A, 0x3A, 0x80));
     user.screenshot("点赞卡片-未关联");
 
     for (const auto& visit : saveInfo().总浏览记录)

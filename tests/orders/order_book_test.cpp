@@ -630,6 +630,45 @@ TEST_F(OrderBookGallery, VisitCardsShowTheirFirstLikeAndKeepNothingOfAFormerRow)
         EXPECT_TRUE(user.misses(former));
 }
 
+// The plates over a card's likes are pale over the bare ground, and dark over a picture. A card rebound to a visit
+// whose picture cannot come shows that visit's likes over the bare ground again.
+TEST_F(OrderBookGallery, AVisitCardsPlatesDarkenOnlyOverThePictureOfTheVisitShown) {
+    Device& user = logIn();
+    server.hang("图片_朱砂良缘_"); // the liked pictures of the loose visits
+    auto& page = openPage<点赞记录页面>();
+    user.tap("未归档");
+    // The card of the tab shown; the other tabs keep their own.
+    const QString own = QString("未归档_滚动条 > ") + demo::ownersLooseVisit;
+    ASSERT_TRUE(user.sees(own + " > 点赞数量"));
+    const auto shades = [](const QString& visit) {
+        QList<QColor> shown;
+        for (const char* plate : {" > 顶部遮罩", " > 底部遮罩"}) {
+            for (const QQuickItem* item : scene::find(visit + plate))
+                shown << item->property("color").value<QColor>();
+        }
+        return shown;
+    };
+    const QColor pale(0xA1, 0xA0, 0xA0, 0x64), dark(0x3A, 0x3A, 0x3A, 0x80);
+    user.wait(200ms);
+    EXPECT_EQ(shades(own), (QList{pale, pale}));
+    EXPECT_TRUE(user.misses(own + " > 点赞首图"));
+
+    server.clearFaults();
+    EXPECT_TRUE(user.sees(own + " > 点赞首图"));
+    EXPECT_EQ(shades(own), (QList{dark, dark}));
+
+    // A refill binds the card anew to its visit, now with one like of a plan that no longer exists.
+    const auto visit = saveInfo().总浏览记录.find(demo::ownersLooseVisit);
+    ASSERT_TRUE(visit);
+    visit->喜欢 = {std::make_shared<like>("已删方案", 999, 方案信息类::地址位置{}, 0, 查看素材类型::图片, "")};
+    page.socket同步信息刷新页面(企业版刷新分类::浏览记录同步);
+    ASSERT_TRUE(user.reads(own + " > 点赞数量", "1"));
+    user.wait(200ms);
+    EXPECT_EQ(shades(own), (QList{pale, pale}));
+    EXPECT_TRUE(user.misses(own + " > 点赞首图"));
+    EXPECT_TRUE(user.reads(own + " > 点赞时间", visit->浏览时间.toString("D")));
+}
+
 // A visit card shows its likes where an order card shows its figures, and makes neither their texts nor their fonts.
 TEST_F(OrderBookGallery, VisitCardsMakeNoFiguresUntilTheyAreAskedFor) {
     Device& user = logIn();

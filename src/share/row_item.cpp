@@ -30,11 +30,7 @@ void makeCard(ui::TappableItem& tappable) {
     tappable.setColor(ui::themeValues().card);
 }
 
-void makePicture(ui::PictureItem& picture, double radius, const QString& glyph) {
-    QColor glyphColour = ui::themeValues().faint;
-    glyphColour.setAlphaF(0.5f);
-    picture.setProperty("placeholder", ui::themeValues().well);
-    picture.setProperty("glyphColor", glyphColour);
+void makePicture(ui::ThemedPictureItem& picture, double radius, const QString& glyph) {
     picture.setProperty("radius", radius);
     if (!glyph.isEmpty())
         picture.setProperty("glyph", glyph);

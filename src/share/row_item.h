@@ -12,7 +12,7 @@
 
 namespace tavo {
 namespace ui {
-class PictureItem;
+class ThemedPictureItem;
 class TappableItem;
 } // namespace ui
 
@@ -57,8 +57,9 @@ void registerRowItems();
 
 /// A card's face, as a template's `Tappable` with the theme's radius and the card colour.
 void makeCard(ui::TappableItem& tappable);
-/// A `Picture` with round corners and the glyph of its placeholder, as the template's `Picture` starts.
-void makePicture(ui::PictureItem& picture, double radius, const QString& glyph);
+/// A `Picture` with round corners and the glyph of its placeholder, as the template's `Picture` starts; the theme's
+/// placeholder colours are the themed picture's own.
+void makePicture(ui::ThemedPictureItem& picture, double radius, const QString& glyph);
 
 /// As a template's `Math.round`, which rounds a half up.
 double roundHalfUp(double value);

@@ -24,7 +24,7 @@ ShareRecordRowItem::ShareRecordRowItem(QQuickItem* parent)
       sharedAt_(part<ui::CaptionItem>(this, "分享时间")),
       owner_(part<ui::AvatarItem>(this, "归属人", Size::fixed)),
       subject_(part<QQuickItem>(this, nullptr, Size::fixed)),
-      preview_(part<ui::PictureItem>(subject_, "首张预览图", Size::fixed)),
+      preview_(part<ui::ThemedPictureItem>(subject_, "首张预览图", Size::fixed)),
       title_(part<ui::CardTitleItem>(subject_, "内容1")),
       details_(part<ui::CaptionItem>(subject_, "内容2")),
       materialIcon_(part<ui::IconItem>(subject_, nullptr, Size::fixed)),

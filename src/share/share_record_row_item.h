@@ -14,7 +14,7 @@ namespace ui {
 class AvatarItem;
 class ButtonItem;
 class IconItem;
-class PictureItem;
+class ThemedPictureItem;
 class TagItem;
 class TappableItem;
 class TextItem;
@@ -51,7 +51,7 @@ private:
     ui::TextItem* sharedAt_;
     ui::AvatarItem* owner_;
     QQuickItem* subject_; ///< Dimmed as a whole.
-    ui::PictureItem* preview_;
+    ui::ThemedPictureItem* preview_;
     ui::TextItem* title_;
     ui::TextItem* details_;
     ui::IconItem* materialIcon_;

@@ -15,7 +15,7 @@ constexpr double logoSide = 56, lineGap = 2;
 
 StorefrontNameRowItem::StorefrontNameRowItem(QQuickItem* parent)
     : RowItem(parent),
-      logo_(part<ui::PictureItem>(this, "小程序logoRaW", Size::fixed)),
+      logo_(part<ui::ThemedPictureItem>(this, "小程序logoRaW", Size::fixed)),
       name_(part<ui::CardTitleItem>(this, "公司名称")),
       time_(part<ui::CaptionItem>(this, "同步时间")),
       edit_(part<ui::CaptionItem>(this)),

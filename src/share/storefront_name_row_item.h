@@ -7,7 +7,7 @@
 namespace tavo {
 namespace ui {
 class IconItem;
-class PictureItem;
+class ThemedPictureItem;
 class TextItem;
 } // namespace ui
 
@@ -23,7 +23,7 @@ protected:
     void place() override;
 
 private:
-    ui::PictureItem* logo_;
+    ui::ThemedPictureItem* logo_;
     ui::TextItem* name_;
     ui::TextItem* time_;
     ui::TextItem* edit_;

@@ -15,7 +15,7 @@ constexpr double inset = 14, avatarSide = 48;
 VisitorRowItem::VisitorRowItem(QQuickItem* parent)
     : RowItem(parent),
       open_(part<ui::TappableItem>(this, "进入查看", Size::fixed)),
-      avatar_(part<ui::PictureItem>(this, "头像", Size::fixed)),
+      avatar_(part<ui::ThemedPictureItem>(this, "头像", Size::fixed)),
       nickname_(part<ui::CardTitleItem>(this, "微信昵称")),
       phone_(part<ui::CaptionItem>(this, "手机号")),
       heart_(part<ui::IconItem>(this, nullptr, Size::fixed)),

@@ -7,7 +7,7 @@
 namespace tavo {
 namespace ui {
 class IconItem;
-class PictureItem;
+class ThemedPictureItem;
 class TappableItem;
 class TextItem;
 } // namespace ui
@@ -25,7 +25,7 @@ protected:
 
 private:
     ui::TappableItem* open_;
-    ui::PictureItem* avatar_;
+    ui::ThemedPictureItem* avatar_;
     ui::TextItem* nickname_;
     ui::TextItem* phone_;
     ui::IconItem* heart_;

@@ -1,4 +1,4 @@
-#include "driver/layout_time.h"
+#include "driver/glyph_loads.h"
 #include "platform/http.h"
 #include "platform/worker.h"
 #include "stage.h"
@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,19 +133,18 @@ TEST_F(Stage, TheCharactersOfTheTemplatesAndThoseGivenAreMeasuredAheadInEachFont
     EXPECT_FALSE(stock.measured());
     ASSERT_TRUE(QTest::qWaitFor([&] { return stock.measured(); }, 20000));
 
-    // Against a size outside the stock, whose engine is set up but has measured none of them.
+    // A size outside the stock has measured none of them.
     const ui::ThemeValues& theme = ui::themeValues();
     const QFont outside = ui::themeFont(theme.family, theme.tabTitle + 20);
-    layOut(outside, "0 零");
     // The page that shows a packaged text lays it out once.
-    const qint64 packagedFirst = layOut(ui::themeFont(theme.family, theme.small + 1), packaged);
-    EXPECT_LT(packagedFirst * 4, layOut(outside, packaged));
+    EXPECT_EQ(glyphsLoadedToLayOut(ui::themeFont(theme.family, theme.small + 1), packaged), 0);
+    EXPECT_GE(glyphsLoadedToLayOut(outside, packaged), packaged.size());
     for (const QString& text : {templates, early, late}) {
-        const qint64 unmeasured = layOut(outside, text);
+        EXPECT_GE(glyphsLoadedToLayOut(outside, text), 1) << qPrintable(text);
         for (const QFont& font :
              {ui::themeFont(theme.family, theme.body), ui::themeFont(theme.family, theme.small, true),
               ui::themeFont(theme.family, theme.pageTitle, true)})
-            EXPECT_LT(layOut(font, text, 5) * 4, unmeasured) << qPrintable(font.toString() + " " + text);
+            EXPECT_EQ(glyphsLoadedToLayOut(font, text), 0) << qPrintable(font.toString() + " " + text);
     }
 }
 
